@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tavek::Host {
+
+/// How a run is set up. The defaults suit a test: headless and seeded, without files.
+struct Options {
+    /// Empty for a run without assets.
+    std::filesystem::path gameFolder;
+    /// Empty to keep saved games in memory.
+    std::filesystem::path saveFolder;
+    int32_t width = 960;
+    int32_t height = 540;
+    bool fullscreen = false;
+    bool headless = true;
+    /// Without one, every run differs.
+    std::optional<uint64_t> seed = 1;
+    /// The English name of the system's language.
+    std::string language = "English";
+    /// The switches that are the game's to read, such as "/SkipLogo".
+    std::vector<std::string> gameArguments;
+};
+
+} // namespace Tavek::Host
