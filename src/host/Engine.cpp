@@ -5,6 +5,11 @@
 
 #include "core/Guid.h"
 #include "core/RunReset.h"
+#include "host/audio/AudioDevice.h"
+#include "host/audio/Mixer.h"
+#include "host/input/InputState.h"
+#include "host/input/SdlInput.h"
+#include "host/storage/Preferences.h"
 
 namespace Tavek::Host {
 namespace {
@@ -27,13 +32,18 @@ Engine::Engine(Options options)
         throw std::logic_error("a host is already running");
     Guid::seedGenerator(mSeeds.nextBits());
 
-    // Saved games.
+    mPreferences = std::make_shared<Preferences>(mOptions.saveFolder);
 
     // The window.
 
     // Assets.
 
-    // Input and sound.
+    mInput = std::make_shared<InputState>();
+    mMixer = std::make_shared<Mixer>();
+    if (!mOptions.headless) {
+        mSdlInput = std::make_unique<SdlInput>(*mInput);
+        mAudioDevice = AudioDevice::open(*mMixer);
+    }
 
     // The scene.
 
@@ -49,7 +59,8 @@ Engine::~Engine() {
 void Engine::runFrame(Entry& entry) {
     mClock.beginFrame();
     mRoutines.beginFrame();
-    // Pump events and snapshot the input.
+    // Pump events.
+    mInput->snapshot();
 
     entry.update();
     // Component callbacks.
@@ -65,7 +76,8 @@ void Engine::runFrame(Entry& entry) {
     mRoutines.resume(Routine::Wait::EndOfFrame);
     // Deferred destruction.
 
-    // The headless mixer's frame of samples.
+    if (!mAudioDevice)
+        mMixer->advance(mClock.frameTime());
 }
 
 Engine& engine() {

@@ -11,10 +11,12 @@
 namespace Tavek::Host {
 
 class AssetStore;
+class AudioDevice;
 class Display;
 class InputState;
 class Mixer;
 class Preferences;
+class SdlInput;
 class World;
 
 /// The host: it owns every service and runs the frames. One exists at a time, and its end resets every
@@ -55,6 +57,8 @@ private:
     std::shared_ptr<AssetStore> mAssets;
     std::shared_ptr<InputState> mInput;
     std::shared_ptr<Mixer> mMixer;
+    std::unique_ptr<SdlInput> mSdlInput;
+    std::unique_ptr<AudioDevice> mAudioDevice;
     std::shared_ptr<World> mWorld;
 };
 

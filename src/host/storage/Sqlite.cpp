@@ -1,0 +1,50 @@
+#include "host/storage/Sqlite.h"
+
+namespace Tavek::Host::Sqlite {
+namespace {
+
+// Long enough for a second player on the same save folder to finish its own flush.
+constexpr int busyTimeoutMilliseconds = 2000;
+
+void check(sqlite3* database, int result) {
+    if (result != SQLITE_OK)
+        throw Error(database);
+}
+
+} // namespace
+
+Statement::Statement(sqlite3* database, const char* sql) : mDatabase(database) {
+    sqlite3_stmt* handle = nullptr;
+    check(database, sqlite3_prepare_v2(database, sql, -1, &handle, nullptr));
+    mHandle.reset(handle);
+}
+
+void Statement::bind(int parameter, std::string_view text) {
+    check(mDatabase, sqlite3_bind_text64(mHandle.get(), parameter, text.data(), text.size(), nullptr, SQLITE_UTF8));
+}
+
+bool Statement::step() {
+    const int result = sqlite3_step(mHandle.get());
+    if (result != SQLITE_ROW && result != SQLITE_DONE)
+        throw Error(mDatabase);
+    return result == SQLITE_ROW;
+}
+
+std::string Statement::text(int column) const {
+    const unsigned char* bytes = sqlite3_column_text(mHandle.get(), column);
+    return bytes ? std::string(bytes, bytes + sqlite3_column_bytes(mHandle.get(), column)) : std::string();
+}
+
+Database::Database(const std::filesystem::path& file) {
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open(file.c_str(), &handle);
+    mHandle.reset(handle);
+    check(handle, result);
+    sqlite3_busy_timeout(handle, busyTimeoutMilliseconds);
+}
+
+void Database::execute(const char* sql) {
+    check(mHandle.get(), sqlite3_exec(mHandle.get(), sql, nullptr, nullptr, nullptr));
+}
+
+} // namespace Tavek::Host::Sqlite

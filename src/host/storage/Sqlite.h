@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <sqlite3.h>
+
+/// The little of SQLite that the preference store needs, with owning handles and exceptions.
+namespace Tavek::Host::Sqlite {
+
+class Error : public std::runtime_error {
+public:
+    explicit Error(sqlite3* database) : runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
+
+    int code;
+};
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql);
+
+    /// Parameters count from 1. The text must outlive the next `step`.
+    void bind(int parameter, std::string_view text);
+    /// True while there is a row to read.
+    bool step();
+    /// Columns count from 0.
+    std::string text(int column) const;
+
+private:
+    sqlite3* mDatabase;
+    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> mHandle{nullptr, sqlite3_finalize};
+};
+
+/// A connection. Closing it rolls back a transaction that is still open.
+class Database {
+public:
+    /// Creates the file if there is none.
+    explicit Database(const std::filesystem::path& file);
+
+    void execute(const char* sql);
+    Statement prepare(const char* sql) { return {mHandle.get(), sql}; }
+
+private:
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> mHandle{nullptr, sqlite3_close};
+};
+
+} // namespace Tavek::Host::Sqlite
