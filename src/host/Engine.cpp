@@ -10,6 +10,7 @@
 #include "host/input/InputState.h"
 #include "host/input/SdlInput.h"
 #include "host/storage/Preferences.h"
+#include "host/assets/AssetStore.h"
 
 namespace Tavek::Host {
 namespace {
@@ -34,9 +35,8 @@ Engine::Engine(Options options)
 
     mPreferences = std::make_shared<Preferences>(mOptions.saveFolder);
 
-    // The window.
 
-    // Assets.
+    mAssets = std::make_shared<AssetStore>(mOptions.gameFolder);
 
     mInput = std::make_shared<InputState>();
     mMixer = std::make_shared<Mixer>();

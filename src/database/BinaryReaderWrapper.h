@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "core/BinaryReader.h"
+#include "core/OrderedMap.h"
+
+namespace Tavek::Common {
+
+/// The reader of catalog records, which can translate their texts as it reads them. The player never switches that on.
+class BinaryReaderWrapper : public BinaryReader {
+public:
+    enum class DictionaryType : int32_t { NOT_USE, SYSTEM, USER };
+
+    using WordDictionary = std::unordered_map<std::string, std::string>;
+    /// Keyed by the record's GUID and the source text.
+    using UserDictionary = OrderedMap<std::pair<Guid, std::string>, std::string, PairHash>;
+
+    /// The record, and the event, read last.
+    static inline Guid currentGuid;
+    static inline Guid currentEventGuid;
+    static inline std::string currentEventName;
+
+    using BinaryReader::BinaryReader;
+
+    std::string ReadString() override;
+
+    /// Loads or drops the word dictionary, as the mode asks.
+    static void init();
+    /// Reads "dic.txt" from the loading path, or else from beside the program.
+    static std::optional<WordDictionary> createSystemDict();
+    static void SetToUseDictionary(DictionaryType type, std::string loadingPath = {});
+    static void SetToUseDictionary(DictionaryType type, UserDictionary dictionary);
+
+    static std::string getExecDir([[maybe_unused]] bool withSeparator = true) { return "./"; }
+};
+
+} // namespace Tavek::Common
