@@ -9,7 +9,7 @@
 #include "host/scene/Node.h"
 #include "platform/gfx/Color.h"
 #include "platform/math/Matrix4.h"
-#include "platform/math/Vector3.h"
+#include "platform/math/Vector.h"
 
 namespace Tavek::Common::Rom {
 class Map;

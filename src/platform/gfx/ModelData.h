@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/gfx/HostUtil.h"
-#include "platform/math/Vector3.h"
+#include "platform/math/Vector.h"
 
 namespace Tavek::Host {
 class MeshRenderer;

@@ -5,7 +5,7 @@
 #include "host/scene/Component.h"
 #include "platform/gfx/Drawable.h"
 #include "platform/math/Matrix4.h"
-#include "platform/math/Vector3.h"
+#include "platform/math/Vector.h"
 
 namespace Tavek::Host {
 class Camera;

@@ -5,7 +5,7 @@
 
 #include "host/scene/Node.h"
 #include "platform/gfx/Color.h"
-#include "platform/math/Vector3.h"
+#include "platform/math/Vector.h"
 
 namespace Tavek::Host {
 struct Mesh;

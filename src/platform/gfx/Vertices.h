@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/gfx/Color.h"
-#include "platform/math/Vector2.h"
-#include "platform/math/Vector3.h"
+#include "platform/math/Vector.h"
 
 // Vertices in map space, three to a triangle.
 
