@@ -1,7 +1,5 @@
 #include "core/Guid.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 
 #include "core/Errors.h"
@@ -10,25 +8,9 @@
 namespace Tavek {
 namespace {
 
-constexpr std::string_view EMPTY_TEXT = "00000000-0000-0000-0000-000000000000";
-/// Where the two digits of each stored byte stand in the text form.
-constexpr std::array<size_t, 16> TEXT_OFFSETS = {6, 4, 2, 0, 11, 9, 16, 14, 19, 21, 24, 26, 28, 30, 32, 34};
-
 constinit Random generator;
 
 } // namespace
-
-std::optional<Guid> Guid::tryParse(std::string_view text) {
-    if (text.size() != EMPTY_TEXT.size() || text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-')
-        return std::nullopt;
-    Guid guid;
-    for (size_t i = 0; i < TEXT_OFFSETS.size(); ++i) {
-        const char* digits = text.data() + TEXT_OFFSETS[i];
-        if (std::from_chars(digits, digits + 2, guid.bytes[i], 16).ptr != digits + 2)
-            return std::nullopt;
-    }
-    return guid;
-}
 
 Guid Guid::parse(std::string_view text) {
     if (const auto guid = tryParse(text))
