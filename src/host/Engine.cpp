@@ -5,12 +5,14 @@
 
 #include "core/Guid.h"
 #include "core/RunReset.h"
+#include "host/assets/AssetStore.h"
 #include "host/audio/AudioDevice.h"
 #include "host/audio/Mixer.h"
 #include "host/input/InputState.h"
 #include "host/input/SdlInput.h"
+#include "host/render/Display.h"
+#include "host/render/FontFace.h"
 #include "host/storage/Preferences.h"
-#include "host/assets/AssetStore.h"
 
 namespace Tavek::Host {
 namespace {
@@ -35,7 +37,7 @@ Engine::Engine(Options options)
 
     mPreferences = std::make_shared<Preferences>(mOptions.saveFolder);
 
-
+    mDisplay = std::make_shared<Display>(mOptions);
     mAssets = std::make_shared<AssetStore>(mOptions.gameFolder);
 
     mInput = std::make_shared<InputState>();
@@ -59,7 +61,7 @@ Engine::~Engine() {
 void Engine::runFrame(Entry& entry) {
     mClock.beginFrame();
     mRoutines.beginFrame();
-    // Pump events.
+    pumpEvents();
     mInput->snapshot();
 
     entry.update();
@@ -68,16 +70,33 @@ void Engine::runFrame(Entry& entry) {
     mRoutines.resume(Routine::Wait::NextFrame);
     // Animators and particles.
 
-    // Render the scene.
-
+    // The repaint only fills the canvas, which is rendered over the scene. It comes first as it fits the camera.
+    mDisplay->canvas().clear();
     entry.repaint();
-    // Present.
+    mDisplay->present();
 
     mRoutines.resume(Routine::Wait::EndOfFrame);
     // Deferred destruction.
 
     if (!mAudioDevice)
         mMixer->advance(mClock.frameTime());
+}
+
+void Engine::pumpEvents() {
+    mDisplay->pumpEvents([this](const SDL_Event& event) {
+        const Point window = mDisplay->windowSize();
+        const Point screen = mDisplay->screenSize();
+        mSdlInput->handle(event, {window.x, window.y}, {screen.x, screen.y});
+    });
+}
+
+FontFace& Engine::font() {
+    if (!mFont)
+        mFont = mAssets->load<FontFace>(AssetKind::Font, "font",
+                                        [](const Asset& asset) { return FontFace::decode(asset.bytes); });
+    if (!mFont)
+        mFont = FontFace::fallback();
+    return *mFont;
 }
 
 Engine& engine() {

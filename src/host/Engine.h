@@ -13,6 +13,7 @@ namespace Tavek::Host {
 class AssetStore;
 class AudioDevice;
 class Display;
+class FontFace;
 class InputState;
 class Mixer;
 class Preferences;
@@ -39,6 +40,8 @@ public:
     InputState& input() { return *mInput; }
     Mixer& mixer() { return *mMixer; }
     World& world() { return *mWorld; }
+    /// The game's "font", else the fallback face.
+    FontFace& font();
 
     /// The game's dice. What only decorates, such as particles, takes a generator of its own from `newRandom`.
     Random& random() { return *mDice; }
@@ -47,6 +50,8 @@ public:
     void replaceRandom(std::unique_ptr<Random> dice) { mDice = std::move(dice); }
 
 private:
+    void pumpEvents();
+
     Options mOptions;
     Clock mClock;
     Random mSeeds;
@@ -55,6 +60,7 @@ private:
     std::shared_ptr<Preferences> mPreferences;
     std::shared_ptr<Display> mDisplay;
     std::shared_ptr<AssetStore> mAssets;
+    std::shared_ptr<FontFace> mFont;
     std::shared_ptr<InputState> mInput;
     std::shared_ptr<Mixer> mMixer;
     std::unique_ptr<SdlInput> mSdlInput;

@@ -18,6 +18,8 @@ struct Options {
     int32_t height = 540;
     bool fullscreen = false;
     bool headless = true;
+    /// For a headless run that takes no screenshot: captured frames are black, so that nothing is ever rasterised.
+    bool blindCaptures = false;
     /// Without one, every run differs.
     std::optional<uint64_t> seed = 1;
     /// The English name of the system's language.

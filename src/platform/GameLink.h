@@ -1,0 +1,31 @@
+#pragma once
+
+namespace Tavek::Engine {
+
+/// What the platform layer needs of the game above it. The shell implements it; the base class answers as a game that
+/// has not started would, and stands in while no link is installed.
+class GameLink {
+public:
+    GameLink() = default;
+    GameLink(const GameLink&) = delete;
+    GameLink& operator=(const GameLink&) = delete;
+    /// Uninstalls the link if it is the current one.
+    virtual ~GameLink();
+
+    static GameLink& current();
+    /// Makes this the current link until it is destroyed.
+    void install();
+
+    /// The frame's elapsed seconds, at most 1/15.
+    virtual float getElapsedTime() const { return 0.016f; }
+    /// The same in frames of 1/60 s.
+    float getRelativeParam60FPS() const { return getElapsedTime() * 60; }
+
+    /// Draws the held frame, if there is one, on the display's canvas.
+    virtual void drawCapturedFB() {}
+    /// Asks for the next larger render size.
+    virtual void raiseResolution() {}
+    virtual void returnToTitle() {}
+};
+
+} // namespace Tavek::Engine
