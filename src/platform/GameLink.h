@@ -1,5 +1,9 @@
 #pragma once
 
+namespace SharpQorGfx {
+class DrawInfo;
+}
+
 namespace Tavek::Engine {
 
 /// What the platform layer needs of the game above it. The shell implements it; the base class answers as a game that
@@ -23,6 +27,8 @@ public:
 
     /// Draws the held frame, if there is one, on the display's canvas.
     virtual void drawCapturedFB() {}
+    /// Gives a draw record the map's fog.
+    virtual void setFogParam(SharpQorGfx::DrawInfo&) const {}
     /// Asks for the next larger render size.
     virtual void raiseResolution() {}
     virtual void returnToTitle() {}
