@@ -48,6 +48,7 @@ public:
     float distanceOfDepth(float depth) const;
 
     void addDrawable(Drawable& drawable) { drawable.draw(*this); }
+    using Component::draw;
     void draw(DrawInfo& info);
     /// Culling is the host's job.
     bool viewVolumeCheck(SharpQorMath::Vector3 /*p*/, float /*size*/) const { return true; }
