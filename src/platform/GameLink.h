@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PadSituation.h"
+
 namespace SharpQorGfx {
 class DrawInfo;
 }
@@ -24,6 +26,8 @@ public:
     virtual float getElapsedTime() const { return 0.016f; }
     /// The same in frames of 1/60 s.
     float getRelativeParam60FPS() const { return getElapsedTime() * 60; }
+
+    virtual PadSituation padSituation() const { return {}; }
 
     /// Draws the held frame, if there is one, on the display's canvas.
     virtual void drawCapturedFB() {}

@@ -70,6 +70,8 @@ public:
     static std::unique_ptr<InputCore> sInstance;
 
 private:
+    friend class InputCore;
+
     /// Throws std::logic_error before Initialize.
     static InputCore& core();
 };

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
 
 #include "platform/input/Controller.h"
 #include "platform/input/Input.h"
@@ -16,7 +15,6 @@ public:
     static constexpr float REPEAT_TIME = 30.000002f;
     static constexpr float REPEAT_INTERVAL = 4;
 
-    /// Creates the shared controller.
     InputCore();
 
     void Update();
@@ -30,7 +28,7 @@ public:
     static bool isTouchDown(int id);
 
     /// The one controller that is updated and drawn.
-    static std::unique_ptr<SharpQorIO::Controller> controller;
+    Controller controller;
 
     bool vPadEnable = true;
 

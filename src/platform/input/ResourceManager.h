@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/gfx/ImageHandle.h"
 #include "platform/math/Vector.h"

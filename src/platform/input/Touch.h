@@ -8,7 +8,7 @@ namespace Tavek::Engine {
 
 class TouchCore;
 
-/// The facade of the gesture recogniser. For the touch points themselves, see TouchTable.h.
+/// The facade of the gesture recogniser. For the touch points themselves, see pad/Touch.h.
 class Touch {
 public:
     static void Initialize();
