@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 
 #include <png.h>
+
+#include "core/Files.h"
 
 namespace Tavek::Host {
 namespace {
@@ -110,12 +111,7 @@ std::vector<uint8_t> encodePng(const Bitmap& bitmap) {
 }
 
 void savePng(const Bitmap& bitmap, const std::filesystem::path& path) {
-    const std::vector<uint8_t> file = encodePng(bitmap);
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(file.data()), std::ssize(file));
-    out.close();
-    if (!out)
-        throw std::runtime_error("cannot write " + path.string());
+    writeFile(path, encodePng(bitmap));
 }
 
 } // namespace Tavek::Host

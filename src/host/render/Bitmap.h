@@ -32,7 +32,7 @@ inline constexpr int maxImageSide = 16384;
 /// Reads a PNG file of any colour type and depth; a damaged one gives nothing.
 std::optional<Bitmap> decodePng(std::span<const uint8_t> file);
 std::vector<uint8_t> encodePng(const Bitmap& bitmap);
-/// Throws std::runtime_error when the file cannot be written.
+/// Makes the folders on the way. Throws std::runtime_error when the file cannot be written.
 void savePng(const Bitmap& bitmap, const std::filesystem::path& path);
 
 } // namespace Tavek::Host
