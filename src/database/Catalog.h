@@ -217,7 +217,7 @@ public:
 
     // Writing
 
-    /// Replaces the catalog files of a project folder with this database.
+    /// Replaces the catalog files of a project folder with this database. Packaging it is a step of its own.
     int save(const std::filesystem::path& projectDir, bool includeReadonlyMap = false, bool createBackup = false);
     /// Writes one catalog file.
     int save(const RecordList& items, BinaryWriter& writer, bool writeMissingRomList) const;
@@ -256,6 +256,7 @@ private:
 
     static std::optional<DlcInfo> readDlcInfo(const std::string& folder, bool jpPreferred);
     void loadFile(std::string_view path, OVERWRITE_RULES rule);
+    void loadGameFolder(const std::string& folder);
     void loadSystemFolder(const std::string& folder);
     bool loadRoot(BinaryReader& file);
     void loadSystemContainer(BinaryReader& reader);
@@ -266,7 +267,10 @@ private:
 
     void saveSystemContainer(BinaryWriter& writer) const;
     void saveMissingRomList(BinaryWriter& writer) const;
+    RecordList settingsRecords();
+    RecordList resourceRecords() const;
     std::vector<ProjectFile> projectFiles(bool includeReadonlyMap);
+    ProjectFile mapFile(Rom::Map& map, size_t number) const;
     Bytes bytesOf(const ProjectFile& file) const;
     void addNewResources(const std::filesystem::path& projectDir);
 

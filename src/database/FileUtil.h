@@ -51,6 +51,8 @@ public:
     static std::string toLower(std::string_view text);
     /// Turns backslashes into "/" and resolves "." and "..".
     static std::string removeRelativePathElement(std::string_view path);
+    /// The same, with nothing for an invalid path.
+    static std::optional<std::string> tryNormalize(std::string_view path);
     /// Normalised, in lower case and ending with "/".
     static std::string removeRelativePathElementForDir(std::string_view path);
     /// Normalised, with the resource folder in front.
@@ -66,6 +68,9 @@ public:
     static std::string changeExtension(std::string_view path, std::string_view extension);
     /// The name under which the host's asset store holds a path.
     static std::string toResourceName(std::string_view path, bool removeExtension);
+
+    /// Equal for two spellings of one file's path.
+    static std::string pathKey(std::string_view path);
 
     // Queries. They answer with listed paths in list order; an invalid path finds nothing.
 

@@ -23,7 +23,7 @@ public:
 private:
     struct Images {
         std::array<std::string, 4> filePathArray;
-        bool isSingle = false;
+        bool isSingle;
     };
 
     const Images& images() const;

@@ -59,17 +59,16 @@ public:
     void setToModified();
 
 protected:
-    /// Writes the payload of this class as though the record came from `savedSource`.
-    void saveAs(BinaryWriter& writer, ResourceSource savedSource) const;
     /// The name of the file's folder, with "_sys" after it for a system resource.
     std::string folderCategory() const;
     /// A model's file and its definition file.
     std::vector<std::string> modelFiles() const;
-    /// The files in the folder of that name beside this record's file.
-    std::vector<std::string> filesBeside(std::string_view folderName) const;
+    /// Adds the files in the folder of that name beside this record's file.
+    std::vector<std::string> withFilesBeside(std::vector<std::string> files, std::string_view folderName) const;
 
 private:
-    std::string pathInSourceFolder(const std::string& storedPath);
+    std::string storedForm() const;
+    std::string pathInSourceFolder(const std::string& relativePath);
     bool locateFile();
 };
 

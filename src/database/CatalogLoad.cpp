@@ -1,0 +1,254 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+#include "core/Errors.h"
+#include "core/Log.h"
+#include "core/Text.h"
+#include "database/BinaryReaderWrapper.h"
+#include "database/Catalog.h"
+#include "database/DeviceFiles.h"
+#include "database/Util.h"
+#include "database/rom/GameSettings.h"
+#include "host/Engine.h"
+#include "host/assets/AssetStore.h"
+
+namespace Tavek::Common {
+
+using Resource::ResourceItem;
+using Resource::ResourceSource;
+
+namespace {
+
+constexpr std::string_view CATALOG_FILES = "*.tvr";
+/// The progress steps that are set aside for the resource scan.
+constexpr int SCAN_STEPS = 17;
+constexpr size_t CHUNK_HEADER_SIZE = sizeof(int32_t) + sizeof(int16_t);
+
+/// Says where the resource records read in its lifetime come from.
+class SourceScope {
+public:
+    explicit SourceScope(ResourceSource source, const Guid& dlcGuid = {}) { set(source, dlcGuid); }
+    SourceScope(const SourceScope&) = delete;
+    ~SourceScope() { set(ResourceSource::RES_USER, {}); }
+
+private:
+    static void set(ResourceSource source, const Guid& dlcGuid) {
+        ResourceItem::sCurrentSourceMode = source;
+        ResourceItem::sCurrentSourceGuid = dlcGuid;
+    }
+};
+
+/// Keeps a file's version from outliving the reading of it.
+struct VersionScope {
+    ~VersionScope() { Catalog::resetCurrentRomVersion(); }
+};
+
+struct ChunkHeader {
+    size_t length;
+    std::optional<Catalog::RecordType> type;
+};
+
+std::optional<ChunkHeader> readChunkHeader(BinaryReader& file) {
+    if (file.remaining() < CHUNK_HEADER_SIZE)
+        return std::nullopt;
+    const auto length = file.read<int32_t>();
+    if (length < 0)
+        return std::nullopt;
+    return ChunkHeader{static_cast<size_t>(length), Catalog::getType(file)};
+}
+
+/// Takes the last "guid" and "title" elements, wherever they stand.
+struct DlcInfoWalker : pugi::xml_tree_walker {
+    Guid guid;
+    std::optional<std::string> title;
+
+    bool for_each(pugi::xml_node& node) override {
+        const std::string_view name = node.name();
+        const std::string_view localName = name.substr(name.find(':') + 1);
+        if (localName == "guid")
+            guid = Guid::parse(Text::trim(node.text().get()));
+        else if (localName == "title")
+            title = node.text().get();
+        return true;
+    }
+};
+
+} // namespace
+
+void Catalog::createDlcList(bool jpPreferred) {
+    sDlcDictionary.clear();
+    for (const std::string& folder : FileUtil::getDirectories(sDlcDir)) {
+        if (folder.ends_with("/basic") || folder.ends_with("/common"))
+            continue;
+        try {
+            if (const std::optional<DlcInfo> info = readDlcInfo(folder, jpPreferred))
+                sDlcDictionary.try_emplace(info->guid, *info);
+        } catch (const std::runtime_error& error) {
+            Log::write(fmt::format("{} : {}", folder, error.what()));
+        }
+    }
+}
+
+std::optional<Catalog::DlcInfo> Catalog::readDlcInfo(const std::string& folder, bool jpPreferred) {
+    const std::optional<std::string> infoPath = Util::getDLCInfoPath(folder, jpPreferred);
+    if (!infoPath)
+        return std::nullopt;
+    DlcInfoWalker found;
+    FileUtil::getXmlReader(*infoPath)->traverse(found);
+    if (!found.title)
+        return std::nullopt;
+
+    DlcInfo info{.guid = found.guid, .path = folder, .name = *found.title};
+    const std::string settingsPath = folder + '/' + getRomFileName(typeid(Rom::GameSettings));
+    if (DeviceFiles::sCurrent.exists(settingsPath)) {
+        Catalog dlc;
+        dlc.loadFile(settingsPath, OVERWRITE_RULES::NEVER);
+        info.allowExport = dlc.getGameSettings()->allowExport;
+        info.disallowExportGuidList = dlc.getGameSettings()->notAllowExportResources;
+    }
+    return info;
+}
+
+int Catalog::load(bool autoAddNewResource, std::string_view useBackup) {
+    sInstance = this;
+    BinaryReaderWrapper::init();
+
+    loadGameFolder(useBackup.empty() ? sResourceDir : FileUtil::GetFullPath(useBackup) + '/');
+    if (!sCommonResourceDir.empty()) {
+        loadSystemFolder(sCommonResourceDir);
+        if (const std::string battleDir = sCommonResourceDir + "../3dbattle";
+            DeviceFiles::sCurrent.dirExists(battleDir))
+            loadSystemFolder(battleDir);
+    }
+    BinaryReaderWrapper::SetToUseDictionary(BinaryReaderWrapper::DictionaryType::NOT_USE);
+
+    if (autoAddNewResource)
+        addNewResources(Host::engine().assets().folder());
+    if (sProgressListener)
+        sProgressListener(1, 1, "");
+    return RESULT_NOERROR;
+}
+
+void Catalog::loadGameFolder(const std::string& folder) {
+    std::vector<std::string> files = FileUtil::getFiles(folder, CATALOG_FILES);
+    if (const std::string mapFolder = folder + "map"; FileUtil::dirExists(mapFolder))
+        std::ranges::move(FileUtil::getFiles(mapFolder, CATALOG_FILES), std::back_inserter(files));
+
+    currentProgress = 0;
+    maxProgress = static_cast<int32_t>(files.size()) + SCAN_STEPS;
+    const SourceScope source(ResourceSource::RES_USER);
+    for (const std::string& path : files) {
+        loadFile(path, OVERWRITE_RULES::NEVER);
+        reportProgress(path);
+    }
+}
+
+void Catalog::loadSystemFolder(const std::string& folder) {
+    const SourceScope source(ResourceSource::RES_SYSTEM);
+    for (const std::string& path : FileUtil::getFiles(folder, CATALOG_FILES))
+        loadFile(path, OVERWRITE_RULES::NEVER);
+}
+
+void Catalog::addDlcRoms(const Guid& dlcGuid) {
+    const auto dlc = sDlcDictionary.find(dlcGuid);
+    if (dlc == sDlcDictionary.end())
+        return;
+    const SourceScope source(ResourceSource::RES_DLC, dlcGuid);
+    if (const std::string path = dlc->second.path + '/' + getRomFileName(typeid(ResourceItem)); FileUtil::exists(path))
+        loadFile(path, OVERWRITE_RULES::NEVER);
+}
+
+void Catalog::restoreSystemResources(std::string_view fileName) {
+    if (sCommonResourceDir.empty())
+        return;
+    const SourceScope source(ResourceSource::RES_SYSTEM);
+    loadFile(FileUtil::removeRelativePathElementForDir(sCommonResourceDir).append(fileName),
+             OVERWRITE_RULES::EQUAL_TO_IGNOREITEM);
+}
+
+void Catalog::loadFile(std::string_view path, OVERWRITE_RULES rule) {
+    try {
+        load(Util::getFileStream(path), rule);
+    } catch (const NotFound& error) {
+        Log::write(error.what());
+    }
+}
+
+int Catalog::load(ByteView file, OVERWRITE_RULES rule) {
+    const VersionScope version;
+    BinaryReader reader(file);
+    if (!loadRoot(reader))
+        return RESULT_ERROR;
+    loadRecords(reader, rule);
+    if (auto* settings = findFirstItem<Rom::GameSettings>())
+        gameSettings = settings;
+    return RESULT_NOERROR;
+}
+
+bool Catalog::loadRoot(BinaryReader& file) {
+    if (asText(file.readBytes(ROM_HEADER.size())) != ROM_HEADER)
+        return false;
+    const std::optional<ChunkHeader> header = readChunkHeader(file);
+    if (!header)
+        return false;
+    // The list of missing resources that may follow these fields is only a note for the author.
+    BinaryReader body(file.readBytes(header->length));
+    try {
+        loadSystemContainer(body);
+    } catch (const EndOfData& error) {
+        Log::write(error.what());
+    }
+    return sRomVersion <= ROM_VERSION;
+}
+
+void Catalog::loadSystemContainer(BinaryReader& reader) {
+    sRomVersion = romVersion = reader.read<int16_t>();
+    reader(lastUsedSwitch);
+}
+
+void Catalog::loadRecords(BinaryReader& file, OVERWRITE_RULES rule) {
+    while (file.hasMore()) {
+        const std::optional<ChunkHeader> header = readChunkHeader(file);
+        if (!header) {
+            Log::write(EndOfData().what());
+            return;
+        }
+        BinaryReaderWrapper body(file.readBytes(header->length), header->length);
+        if (auto item = header->type ? createItem(header->type) : nullptr)
+            loadRecord(std::move(item), body, rule);
+    }
+}
+
+void Catalog::loadRecord(std::unique_ptr<Rom::RomItem> item, BinaryReader& body, OVERWRITE_RULES rule) {
+    // A damaged record is kept, with defaults for what could not be read.
+    try {
+        item->load(body);
+    } catch (const EndOfData& error) {
+        Log::write(error.what());
+    } catch (const FormatError& error) {
+        Log::write(error.what());
+    } catch (const NotFound& error) {
+        Log::write(fmt::format("{} : {}", item->name, error.what()));
+        setAside(std::move(item));
+        return;
+    }
+    addItem(std::move(item), rule);
+}
+
+void Catalog::setAside(std::unique_ptr<Rom::RomItem> item) {
+    if (!dynamic_cast<ResourceItem*>(item.get()))
+        return;
+    const Guid guid = item->guId;
+    missingItemDic.add(guid, std::unique_ptr<ResourceItem>(static_cast<ResourceItem*>(item.release())));
+}
+
+void Catalog::reportProgress(std::string_view path) {
+    if (!sProgressListener)
+        return;
+    sProgressListener(currentProgress, maxProgress, fmt::format("{}({}/{})", path, currentProgress, maxProgress));
+    ++currentProgress;
+}
+
+} // namespace Tavek::Common

@@ -1,0 +1,96 @@
+#include <system_error>
+
+#include <pugixml.hpp>
+
+#include "core/Errors.h"
+#include "core/Text.h"
+#include "database/Catalog.h"
+#include "database/FileUtil.h"
+#include "host/Engine.h"
+#include "host/assets/AssetStore.h"
+
+namespace Tavek::Common {
+
+namespace {
+
+using Encoding = FileUtil::Encoding;
+using Host::AssetKind;
+
+constexpr std::pair<std::string_view, Encoding> BYTE_ORDER_MARKS[] = {
+    {"\xEF\xBB\xBF", Encoding::UTF8},
+    {"\xFF\xFE", Encoding::UTF16_LE},
+    {"\xFE\xFF", Encoding::UTF16_BE},
+};
+
+Bytes readAsset(AssetKind kind, const std::string& name) {
+    std::optional<Bytes> bytes = Host::engine().assets().bytes(kind, name);
+    if (!bytes)
+        throw NotFound("File not found: " + name);
+    return std::move(*bytes);
+}
+
+std::string decode(ByteView bytes, Encoding encoding) {
+    if (encoding == Encoding::UTF8)
+        return Text::toValidUtf8(asText(bytes));
+    const size_t high = encoding == Encoding::UTF16_LE ? 1 : 0;
+    std::u16string units;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        units.push_back(static_cast<char16_t>(bytes[i + high] << 8 | bytes[i + 1 - high]));
+    return Text::toUtf8(units);
+}
+
+/// The shell's form of a list: a NUL after each path, and one more at the end.
+std::string toShellList(const std::vector<std::string>& paths) {
+    std::string list;
+    for (const std::string& path : paths)
+        list += path + '\0';
+    return list + '\0';
+}
+
+} // namespace
+
+Bytes FileUtil::getFileStream(std::string_view path) {
+    const std::string name = pathKey(path);
+    if (!language.empty() && name.ends_with(Catalog::ROM_EXTENSION)) {
+        if (auto translated = Host::engine().assets().bytes(AssetKind::Data, language + '/' + name))
+            return std::move(*translated);
+    }
+    return readAsset(AssetKind::Data, name);
+}
+
+std::string FileUtil::getStreamReader(std::string_view path, Encoding encoding) {
+    const Bytes bytes = readAsset(AssetKind::Data, pathKey(path));
+    for (const auto& [mark, markedEncoding] : BYTE_ORDER_MARKS) {
+        if (asText(bytes).starts_with(mark))
+            return decode(ByteView(bytes).subspan(mark.size()), markedEncoding);
+    }
+    return decode(bytes, encoding);
+}
+
+std::unique_ptr<pugi::xml_document> FileUtil::getXmlReader(std::string_view path) {
+    const Bytes bytes = readAsset(AssetKind::Xml, GetPathWithoutExtension(pathKey(path)));
+    auto document = std::make_unique<pugi::xml_document>();
+    if (const pugi::xml_parse_result result = document->load_buffer(bytes.data(), bytes.size()); !result)
+        throw FormatError(result.description());
+    return document;
+}
+
+void FileUtil::copyFile(void* handle, const std::vector<std::string>& srcList,
+                        const std::vector<std::string>& destList) {
+    SHFileOperation({.hwnd = handle,
+                     .wFunc = FileFuncFlags::FO_COPY,
+                     .pFrom = toShellList(srcList),
+                     .pTo = toShellList(destList),
+                     .fFlags = FILEOP_FLAGS::FOF_ALLOWUNDO,
+                     .fAnyOperationsAborted = true});
+}
+
+void FileUtil::copyFile(void* handle, const std::string& src, const std::string& dest) {
+    copyFile(handle, std::vector{src}, std::vector{dest});
+}
+
+int FileUtil::SHFileOperation(const SHFILEOPSTRUCT&) {
+    throw std::system_error(std::make_error_code(std::errc::not_supported), "shell file operation");
+}
+
+} // namespace Tavek::Common
