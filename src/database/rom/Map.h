@@ -228,6 +228,9 @@ public:
     ChipTable& getStairList();
     ChipIndexTable& getChipListRev();
     ChipIndexTable& getStairListRev();
+    // Enters a chip in a table and its reverse. In each, an entry that is already there stays.
+    void addChip(int32_t index, const Guid& chip);
+    void addStairChip(int32_t index, const Guid& chip);
 
     bool HasCategory() const { return !category.empty(); }
     /// True for the built-in maps.

@@ -123,7 +123,7 @@ const Guid* findCounterpart(std::span<const Counterpart> table, const Guid& back
 Guid toBattlefield(const Catalog& catalog, const Guid& background) {
     if (const Guid* builtIn = findCounterpart(BATTLEBG_DICT_2D_TO_3D, background))
         return *builtIn;
-    if (background == Guid() || catalog.getItemFromGuid<Resource::BattleBackground>(background))
+    if (background.empty() || catalog.getItemFromGuid<Resource::BattleBackground>(background))
         return Map::DEFAULT_3D_BATTLEBG;
     return background;
 }

@@ -36,13 +36,17 @@ void RomItem::writeChunk(BinaryWriter& writer, const IChunk& object) {
 }
 
 void RomItem::readChunk(BinaryReader& reader, IChunk& object) {
+    readChunkWith(reader, [&](BinaryReader& body) { object.load(body); });
+}
+
+void RomItem::readChunkWith(BinaryReader& reader, const std::function<void(BinaryReader& body)>& readBody) {
     const auto count = reader.read<int32_t>();
     if (count < 0)
         throw EndOfData("Negative chunk length.");
     const size_t length = std::min<size_t>(count, reader.remaining());
     BinaryReaderWrapper body(reader.readBytes(length), length);
     try {
-        object.load(body);
+        readBody(body);
     } catch (const EndOfData& error) {
         Log::write(error.what());
     }

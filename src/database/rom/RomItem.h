@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,8 @@ public:
     /// A shorter body leaves the object's later fields as they are, and the tail of a longer one is skipped: this is
     /// what lets older and newer files be read.
     static void readChunk(BinaryReader& reader, IChunk& object);
+    /// The same for a body that only its owner can make sense of.
+    static void readChunkWith(BinaryReader& reader, const std::function<void(BinaryReader& body)>& readBody);
 
     /// Takes over everything that the source's payload carries, its GUID included. Null changes nothing.
     void copyFrom(const RomItem* source);
