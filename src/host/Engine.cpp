@@ -12,6 +12,7 @@
 #include "host/input/SdlInput.h"
 #include "host/render/Display.h"
 #include "host/render/FontFace.h"
+#include "host/scene/World.h"
 #include "host/storage/Preferences.h"
 
 namespace Tavek::Host {
@@ -47,7 +48,8 @@ Engine::Engine(Options options)
         mAudioDevice = AudioDevice::open(*mMixer);
     }
 
-    // The scene.
+    mWorld = std::make_shared<World>([this] { return mDisplay->screenSize(); });
+    mDisplay->show(*mWorld);
 
     running = this;
 }
@@ -65,10 +67,10 @@ void Engine::runFrame(Entry& entry) {
     mInput->snapshot();
 
     entry.update();
-    // Component callbacks.
+    mWorld->updateComponents();
 
     mRoutines.resume(Routine::Wait::NextFrame);
-    // Animators and particles.
+    mWorld->advance(mClock.frameTime());
 
     // The repaint only fills the canvas, which is rendered over the scene. It comes first as it fits the camera.
     mDisplay->canvas().clear();
@@ -76,7 +78,7 @@ void Engine::runFrame(Entry& entry) {
     mDisplay->present();
 
     mRoutines.resume(Routine::Wait::EndOfFrame);
-    // Deferred destruction.
+    mWorld->endFrame();
 
     if (!mAudioDevice)
         mMixer->advance(mClock.frameTime());

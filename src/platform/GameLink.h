@@ -29,6 +29,11 @@ public:
 
     virtual PadSituation padSituation() const { return {}; }
 
+    /// Whether maps are shown as pre-built host scenes, instead of being built from their records.
+    virtual bool isDivideMapScene() const { return false; }
+    /// Whether the objects of a pre-built scene are taken over by a map that is built from its record.
+    virtual bool isImportMapScene() const { return false; }
+
     /// Draws the held frame, if there is one, on the display's canvas.
     virtual void drawCapturedFB() {}
     /// Gives a draw record the map's fog.

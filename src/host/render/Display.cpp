@@ -6,6 +6,7 @@
 
 #include "host/Options.h"
 #include "host/render/CanvasRenderer.h"
+#include "host/render/SceneRenderer.h"
 #include "host/render/Texture.h"
 #include "host/render/Window.h"
 #include "host/render/gl/RenderTarget.h"
@@ -29,6 +30,7 @@ bool isEmpty(Point size) {
 struct Display::Renderers {
     Gl::Device device;
     Gl::RenderTarget screen;
+    SceneRenderer scene{device};
     CanvasRenderer canvas{device};
 };
 
@@ -133,6 +135,8 @@ void Display::renderScene() {
         startRendering();
     mRenderers->device.beginPicture();
     mRenderers->screen.begin(screenSize());
+    if (mWorld)
+        mRenderers->scene.render(*mWorld);
 }
 
 void Display::renderFrame() {

@@ -16,6 +16,7 @@ namespace Tavek::Host {
 
 class Texture;
 class Window;
+class World;
 struct Options;
 
 /// Where frames go: a window, or nowhere until a screenshot is asked for. The engine owns it.
@@ -47,6 +48,8 @@ public:
     /// The game has asked to end, or the user has closed the window or interrupted the program.
     bool closeRequested() const { return mCloseRequested; }
 
+    /// Sets the 3D scene that lies under the canvas.
+    void show(const World& world) { mWorld = &world; }
     Canvas& canvas() { return mCanvas; }
     /// Shows the scene with the canvas over it. Does nothing without a window.
     void present();
@@ -75,6 +78,7 @@ private:
     };
     std::optional<Resolution> mResolution;
     bool mCloseRequested = false;
+    const World* mWorld = nullptr;
     Canvas mCanvas;
     std::unique_ptr<Window> mWindow;
     // Declared last: GL objects must go before the window's context does.

@@ -13,14 +13,14 @@ class Animator : public Component {
 public:
     /// Starts the clip from its beginning. Nodes that only the previous clip moved return to where they stood.
     void play(AnimationClip clip);
-    /// Leaves the nodes in their current pose.
+    /// Returns the nodes to where they stood before the clip.
     void stop();
     /// Starts the current clip again, looping or not.
     void restart(bool loop);
 
     /// The clip that is playing or holding its last frame.
     const AnimationClip* clip() const { return mClip ? &*mClip : nullptr; }
-    /// How often the clip has reached its end. One that does not loop goes on counting while it holds.
+    /// How often the clip has reached its end.
     int completedPasses() const;
 
     void advance(float seconds) override;

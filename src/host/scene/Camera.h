@@ -22,6 +22,8 @@ public:
     float fieldOfView = 60;
     Viewport viewport;
 
+    /// The viewport in pixels.
+    Viewport pixelViewport() const;
     float aspect() const;
     /// From the world to GL's eye space, which looks along -z.
     Matrix viewMatrix() const;

@@ -12,10 +12,9 @@ class Component : public Referable {
 public:
     virtual ~Component() = default;
 
-    /// The node is not known yet in a constructor: `onAttach` is the first place to use it.
+    /// Not known yet in a constructor.
     Node& node() const { return *mNode; }
 
-    virtual void onAttach() {}
     /// On joining an active node, and whenever the node becomes active.
     virtual void onEnable() {}
     /// Before the first `update`.

@@ -10,12 +10,13 @@
 namespace Tavek::Host {
 
 class Camera;
-class Node;
 
 /// What one camera sees, in drawing order: the background, opaque things, then transparent ones back to front.
 /// It points into the world's components, so it lives for one picture only.
 class DrawList {
 public:
+    enum class Pass { Background, Opaque, Transparent };
+
     /// One draw call.
     struct Item {
         std::shared_ptr<const Mesh> mesh;
@@ -26,6 +27,8 @@ public:
         /// In the world.
         Bounds bounds;
         bool background = false;
+
+        Pass pass() const;
     };
 
     explicit DrawList(const Camera& camera);
@@ -39,7 +42,6 @@ public:
     void add(Item item) { mItems.push_back(std::move(item)); }
 
 private:
-    void collect(const Node& node);
     void sort(Vector3 viewDirection);
 
     Matrix mWorldToClip;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Color.h"
 #include "host/scene/Bounds.h"
 
 namespace Tavek::Host {
@@ -13,7 +14,7 @@ struct Vertex {
     Vector3 position{0, 0, 0};
     Vector3 normal{0, 0, 0};
     Vector2 texCoord{0, 0};
-    std::array<uint8_t, 4> color{255, 255, 255, 255};
+    Color color = Colors::White;
 };
 
 /// The joints that move one vertex.

@@ -34,7 +34,9 @@ public:
     void draw(DrawList& list) override;
 
 private:
-    void drawSkinned(const Surface& surface, DrawList& list) const;
+    const Matrix& jointToWorld(const Surface& surface, size_t joint) const;
+    Bounds worldBounds(const Surface& surface) const;
+    std::vector<Matrix> palette(const Surface& surface) const;
 };
 
 } // namespace Tavek::Host

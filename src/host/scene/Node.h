@@ -144,6 +144,8 @@ public:
 
     void reset();
     void resetNow();
+    /// Leaves the node to its parent.
+    void disown() { mNode = {}; }
 
 private:
     Ref<Node> mNode;

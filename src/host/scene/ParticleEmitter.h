@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "core/Random.h"
@@ -31,7 +29,7 @@ public:
     ParticleSettings settings;
     Material material{.blend = Material::Blend::Premultiplied, .lit = false, .twoSided = true, .depthWrite = false};
 
-    explicit ParticleEmitter(uint64_t seed) : mRandom(seed) {}
+    explicit ParticleEmitter(Random random) : mRandom(random) {}
 
     bool isPlaying() const { return mPlaying; }
     void play();
@@ -46,12 +44,13 @@ public:
 
 private:
     float pick(Range range);
+    Vector3 pick(const std::array<Range, 3>& ranges);
     Vector3 pickDirection();
     Particle spawn();
     void emit(float seconds);
     void move(Particle& particle, float seconds, Vector3 gravity) const;
     Vector3 gravity() const;
-    void appendQuad(const Particle& particle, const Matrix& toWorld, Quaternion facing, Mesh& mesh) const;
+    void appendQuad(const Particle& particle, Vector3 center, Vector2 size, Quaternion facing, Mesh& mesh) const;
 
     Random mRandom;
     std::vector<Particle> mParticles;

@@ -28,6 +28,8 @@ private:
     friend class Node;
     friend class World;
 
+    void clear();
+
     World& mWorld;
     std::string mPath;
     int mBuildIndex;

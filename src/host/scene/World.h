@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,13 +22,14 @@ public:
     static constexpr std::string_view ENTRY_SCENE = "Entry";
 
     Environment environment;
-    /// In pixels. Cameras need it to convert between the screen and the world.
-    Point screenSize{960, 540};
 
-    World();
+    /// Cameras ask `screenSize` for the size in pixels of the screen that they draw on.
+    explicit World(std::function<Point()> screenSize);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
+
+    Point screenSize() const { return mScreenSize(); }
 
     /// A new root of the active scene.
     Node& createNode(std::string name);
@@ -68,13 +70,13 @@ public:
 private:
     friend class Node;
 
-    template <class T>
-    T* firstActive(const std::vector<Ref<T>>& components) const;
     void enrol(Component& component);
     void buildEntryScene();
     void stepLoads();
+    void loadScene(Scene& scene);
     void unloadScene(Scene& scene);
 
+    std::function<Point()> mScreenSize;
     std::vector<Ref<Component>> mComponents;
     std::vector<Ref<Camera>> mCameras;
     std::vector<Ref<DirectionalLight>> mLights;

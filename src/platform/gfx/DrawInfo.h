@@ -12,6 +12,10 @@
 #include "platform/gfx/Vertices.h"
 #include "platform/math/Matrix4.h"
 
+namespace Tavek::Host {
+struct Surface;
+}
+
 namespace SharpQorGfx {
 
 class Drawable;
@@ -67,7 +71,7 @@ public:
     /// Builds the meshes of a map buffer, which stand in the scene until the buffer is released. Calls for meshes
     /// that stand already do nothing. `hCount` and `dCount` are the map's size in clusters.
     void setVertexBuffer(VertexBuffer& vb, int state, int hCount, int dCount);
-    void removeVertexBuffer(const VertexBuffer& vb) { terrains.erase(&vb); }
+    void removeVertexBuffer(const VertexBuffer& vb);
     /// Shows these triangles in this frame.
     void setVolatileVertex(std::span<const VertexPositionTextureColor> vertices);
     /// Drops the billboard primitive.
@@ -75,6 +79,7 @@ public:
 
 private:
     ModelInstance* model() const;
+    std::span<Tavek::Host::Surface> modelSurfaces() const;
     VolatilePremitive* plane() const;
     size_t terrainCount() const;
     void addTerrain(VertexBuffer& vb, SharpQorMath::Vector3 offset);

@@ -14,6 +14,7 @@
 #include "platform/gfx/ImageHandle.h"
 
 namespace SharpQorGfx {
+class ParticleInstance;
 class Render;
 class SpriteBatch;
 class Texture;
@@ -26,6 +27,7 @@ struct Matrix4;
 namespace Tavek::Engine {
 
 class GraphicsCore;
+class ModifiedModelInstance;
 
 /// The facade through which the game loads images, models and particles and draws on the 960 x 540 canvas.
 ///
@@ -117,6 +119,14 @@ public:
     static Vector2 MeasureString(int fontId, std::string_view text);
     static Vector2 MeasureString(const SharpQorGfx::Font& font, std::string_view text);
     static void refreshFont();
+
+    // Models and particle effects. Each load gives a new instance of a definition that is read once, or null when the
+    // file is missing or damaged. Unloading null, or an instance that has been unloaded, does nothing.
+
+    static std::shared_ptr<ModifiedModelInstance> LoadModel(const std::string& path);
+    static void UnloadModel(const std::shared_ptr<ModifiedModelInstance>& inst);
+    static std::shared_ptr<SharpQorGfx::ParticleInstance> LoadParticle(const std::string& path);
+    static void UnloadParticle(const std::shared_ptr<SharpQorGfx::ParticleInstance>& inst);
 
     // Resource folders.
 

@@ -38,6 +38,7 @@ GraphicsCore::GraphicsCore(const std::string& fontName, bool useGdi) {
 void GraphicsCore::finalize() {
     mTextureDictionary.clear();
     mCacheDictionary.clear();
+    mNoTexShader.reset();
 }
 
 int GraphicsCore::LoadImage(const std::string& resolvedPath, Point grid) {

@@ -11,9 +11,19 @@
 #include "platform/gfx/SpriteBatch.h"
 #include "platform/gfx/Texture.h"
 
+namespace SharpQorGfx {
+class ParticleInstance;
+class ParticleRoot;
+class Shader;
+} // namespace SharpQorGfx
+
 namespace Tavek::Engine {
 
-/// Does the work of the Graphics facade, which owns it: the image registry, the game font and the drawing origin.
+class ModifiedModelData;
+class ModifiedModelInstance;
+
+/// Does the work of the Graphics facade, which owns it: the image registry, the model and particle caches, the game
+/// font and the drawing origin.
 class GraphicsCore {
 public:
     static constexpr int GAME_FONT_SIZE = 24;
@@ -51,6 +61,11 @@ public:
     Rectangle shifted(Rectangle area) const;
     static SharpQorGfx::Color normalized(Color color);
 
+    std::shared_ptr<ModifiedModelInstance> LoadModel(const std::string& path);
+    void UnloadModel(ModifiedModelInstance& inst);
+    std::shared_ptr<SharpQorGfx::ParticleInstance> LoadParticle(const std::string& path);
+    void UnloadParticle(SharpQorGfx::ParticleInstance& inst);
+
     void setGameFont(const std::string& fontName, bool gdi);
     SharpQorGfx::Font createFont(int fontSize) const;
     void refreshFont();
@@ -59,6 +74,10 @@ public:
     SharpQorGfx::SpriteBatch* mSpriteBatch = &mSpriteBatchMaster;
     SharpQorGfx::Font mFont;
     std::unordered_map<int, TextureDef> mTextureDictionary;
+    /// By full path.
+    std::unordered_map<std::string, std::shared_ptr<ModifiedModelData>> mModelDictionary;
+    /// By the path that was asked for.
+    std::unordered_map<std::string, std::shared_ptr<SharpQorGfx::ParticleRoot>> mParticleDictionary;
     /// The drawing origin.
     Vector2 mSpriteOffset;
     Point mViewportSize{SharpQorGfx::SpriteBatch::DEFAULT_SCREEN_X, SharpQorGfx::SpriteBatch::DEFAULT_SCREEN_Y};
@@ -66,6 +85,9 @@ public:
 private:
     Point shifted(Vector2 position) const;
 
+    std::shared_ptr<ModifiedModelData> findModelDefinition(const std::string& fullPath);
+
+    std::shared_ptr<SharpQorGfx::Shader> mNoTexShader;
     std::unordered_map<std::string, int> mCacheDictionary;
     int mTextureCount = 1;
     std::string mGameFont;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/RunReset.h"
 #include "host/scene/Material.h"
-#include "host/scene/Node.h"
+#include "host/scene/Scene.h"
 #include "platform/gfx/Color.h"
 #include "platform/math/Matrix4.h"
 #include "platform/math/Vector.h"
@@ -75,4 +78,27 @@ public:
     static bool isUnloadScene();
     static void loadSceneAsync(const Tavek::Common::Rom::Map& map);
     static bool isLoadScene();
+
+private:
+    static constexpr int PART_COUNT = static_cast<int>(SceneType::COUNT);
+
+    struct State {
+        SceneType currentScene = SceneType::MAP;
+        /// By SceneType.
+        std::array<Tavek::Host::Ref<Node>, PART_COUNT> partRoots;
+        std::array<int, PART_COUNT> slots{NO_SCENE, NO_SCENE};
+        Tavek::Host::Ref<Node> sound;
+        Tavek::Host::Ref<Node> templates;
+        Tavek::Host::Ref<Node> entryCamera;
+        /// The last one that was started.
+        std::shared_ptr<Tavek::Host::SceneLoad> sceneLoad;
+    };
+
+    static void setCurrentSlot(int buildIndex);
+    static void onActiveSceneChanged(Tavek::Host::Scene& previous, Tavek::Host::Scene& next);
+    static void onSceneLoaded(Tavek::Host::Scene& scene);
+    static void onSceneUnloaded(Tavek::Host::Scene& scene);
+
+    static State sState;
+    static const Tavek::RunReset sReset;
 };

@@ -46,6 +46,8 @@ public:
     const std::string& name() const { return mName; }
     /// A copy of the template, which the caller owns.
     Tavek::Host::Node& instantiate(HostUtil::ParentType parent) const;
+    /// Places a copy by a matrix in map space, whose scale is not used, on top of the template's own placement.
+    void place(Tavek::Host::Node& copy, const SharpQorMath::Matrix4& m) const;
     void Release();
 
     /// 0 when no material matches.

@@ -53,7 +53,7 @@ public:
     bool containsMotion(std::string_view motion) const;
     /// Asking for the motion that is playing, or for one that the model lacks, changes nothing. Motions do not blend.
     void playMotion(std::string_view name, float blendTime);
-    /// How often the current motion has reached its end.
+    /// How often the current motion has reached its end; 1 for a still pose.
     int getMotionLoopCount() const;
     void setAnimatorComponent();
     /// The clip of the model's own animation with that name; null when there is none.
@@ -66,6 +66,7 @@ private:
     };
 
     void findRenderers();
+    void findClips();
     void setBiasColor(Tavek::Host::Rgba color);
 
     std::shared_ptr<ModelData> mTemplate;

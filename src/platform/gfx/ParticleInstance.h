@@ -25,6 +25,9 @@ public:
     const std::shared_ptr<ParticleRoot> basedef;
 
     explicit ParticleInstance(std::shared_ptr<ParticleRoot> def);
+    ParticleInstance(const ParticleInstance&) = delete;
+    ParticleInstance& operator=(const ParticleInstance&) = delete;
+    ~ParticleInstance() { Release(); }
 
     /// The placement comes with `update`.
     void start(const SharpQorMath::Matrix4&) {}
@@ -34,13 +37,14 @@ public:
     void draw(Render& render);
     /// One record, which takes the fog and draws nothing itself.
     std::array<DrawInfo*, 1> getDrawInfo() { return {&dummy}; }
-    void Release() { instance.reset(); }
+    void Release();
 
     /// Null once released.
     Tavek::Host::Node* GetHostObject() const { return instance.get(); }
     bool getUseDirection() const { return basedef->useDirection; }
 
 private:
+    bool mReleased = false;
     DrawInfo dummy;
     Tavek::Host::OwnedNode instance;
     Tavek::Host::Ref<ParticleHandler> handler;

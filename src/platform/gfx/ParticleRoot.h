@@ -17,7 +17,7 @@ class ParticleRoot {
 public:
     /// The file's resource name.
     std::string path;
-    /// Kept by the particle cache.
+    /// The instances made from it and not yet released.
     int refcount = 0;
     bool useDirection = false;
 

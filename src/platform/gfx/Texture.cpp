@@ -26,12 +26,16 @@ std::shared_ptr<Host::Texture> placeholder() {
 
 } // namespace
 
-std::shared_ptr<Host::Texture> Texture::createHostTextureFromPath(const std::string& path) {
-    const std::string name = FileUtil::toResourceName(path, true);
+std::shared_ptr<Host::Texture> Texture::findHostTexture(const std::string& name) {
     if (!FileUtil::language.empty())
         if (auto translated = findImage(FileUtil::language + "/" + name))
             return translated;
-    if (auto image = findImage(name))
+    return findImage(name);
+}
+
+std::shared_ptr<Host::Texture> Texture::createHostTextureFromPath(const std::string& path) {
+    const std::string name = FileUtil::toResourceName(path, true);
+    if (auto image = findHostTexture(name))
         return image;
     Tavek::Log::write("Texture data " + name + " is not found.");
     return placeholder();
