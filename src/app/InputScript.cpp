@@ -1,12 +1,12 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include <fmt/format.h>
 
 #include "app/FrameLoop.h"
 #include "core/Errors.h"
-#include "core/Files.h"
 #include "core/Text.h"
 #include "host/Engine.h"
 #include "host/render/Display.h"
@@ -134,11 +134,15 @@ InputScript InputScript::parse(std::string_view text) {
 }
 
 InputScript InputScript::load(const std::filesystem::path& file) {
-    const std::optional<Bytes> bytes = readFile(file);
-    if (!bytes)
+    // Read as a stream, so that a pipe will do.
+    std::ifstream stream(file);
+    std::string text;
+    for (std::string line; std::getline(stream, line);)
+        text += line + '\n';
+    if (!stream.eof())
         throw NotFound("cannot read the input script " + file.string());
     try {
-        return parse(std::string(bytes->begin(), bytes->end()));
+        return parse(text);
     } catch (const FormatError& error) {
         throw FormatError(fmt::format("{}, {}", file.string(), error.what()));
     }

@@ -9,27 +9,35 @@ namespace {
 
 constexpr std::string_view vertexShader = R"(
 uniform vec2 screenSize;
+uniform sampler2D image;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texCoord;
 layout(location = 2) in vec4 tint;
+layout(location = 3) in vec4 source;
 out vec2 vTexCoord;
-out vec4 vTint;
+flat out vec4 vTint;
+flat out vec4 vLimits;
 
 void main() {
     gl_Position = vec4(position / screenSize * vec2(2.0, -2.0) + vec2(-1.0, 1.0), 0.0, 1.0);
     vTexCoord = texCoord;
     vTint = tint;
+    // Sampling stays half a texel inside the source, or its neighbours in the image would bleed in as seams.
+    vec2 centre = source.xy + source.zw / 2.0;
+    vec2 reach = max(abs(source.zw) - 1.0 / vec2(textureSize(image, 0)), 0.0) / 2.0;
+    vLimits = vec4(centre - reach, centre + reach);
 }
 )";
 
 constexpr std::string_view fragmentShader = R"(
 uniform sampler2D image;
 in vec2 vTexCoord;
-in vec4 vTint;
+flat in vec4 vTint;
+flat in vec4 vLimits;
 out vec4 color;
 
 void main() {
-    color = texture(image, vTexCoord) * vTint;
+    color = texture(image, clamp(vTexCoord, vLimits.xy, vLimits.zw)) * vTint;
 }
 )";
 
@@ -46,6 +54,7 @@ CanvasRenderer::CanvasRenderer(Gl::Device& device) : mDevice(device), mProgram(v
     setAttribute(0, 2, sizeof(Vertex), offsetof(Vertex, position));
     setAttribute(1, 2, sizeof(Vertex), offsetof(Vertex, texCoord));
     setAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, tint));
+    setAttribute(3, 4, sizeof(Vertex), offsetof(Vertex, source));
     glBindVertexArray(0);
 }
 
@@ -135,10 +144,10 @@ void CanvasRenderer::append(const Area& destination, const Area& source, const T
     const float top = destination.y;
     const float bottom = top + destination.height;
     Vertex corners[] = {
-        {{left, top}, {source.x, source.y + source.height}, tint},
-        {{right, top}, {source.x + source.width, source.y + source.height}, tint},
-        {{right, bottom}, {source.x + source.width, source.y}, tint},
-        {{left, bottom}, {source.x, source.y}, tint},
+        {{left, top}, {source.x, source.y + source.height}, tint, source},
+        {{right, top}, {source.x + source.width, source.y + source.height}, tint, source},
+        {{right, bottom}, {source.x + source.width, source.y}, tint, source},
+        {{left, bottom}, {source.x, source.y}, tint, source},
     };
     if (rotation != 0) {
         const float radians = toRadians(rotation);

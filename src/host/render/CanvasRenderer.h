@@ -23,6 +23,8 @@ private:
         Vector2 position;
         Vector2 texCoord;
         Tint tint;
+        /// The quad's whole source area.
+        Area source;
     };
 
     /// The glyphs of the last text, in pixels from its position: the copies that outline a text share them.

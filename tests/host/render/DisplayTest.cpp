@@ -1,0 +1,175 @@
+#include "host/render/Display.h"
+
+#include <gmock/gmock.h>
+
+#include "core/Files.h"
+#include "host/Engine.h"
+#include "host/render/FontFace.h"
+#include "host/render/Texture.h"
+#include "support/Pictures.h"
+#include "support/TempFolder.h"
+
+namespace Tavek::Host {
+namespace {
+
+using namespace Testing;
+
+class DisplayTest : public testing::Test {
+protected:
+    void drawText(const std::string& text, Vector2 position, TextStyle style) {
+        canvas.draw(Label{&host.font(), std::make_shared<std::string>(text), position, style});
+    }
+
+    void fill(Color color, Area area, Tint tint = {}) {
+        canvas.draw(Quad{.texture = std::make_shared<Texture>(1, 1, color), .destination = area, .tint = tint});
+    }
+
+    Engine host{{.width = 320, .height = 200}};
+    Display& display = host.display();
+    Canvas& canvas = display.canvas();
+};
+
+TEST_F(DisplayTest, HeadlessFramesAndMeasuringNeedNoGl) {
+    Entry nothing;
+    host.runFrame(nothing);
+    EXPECT_GT(host.font().measure("Tavek", 24).x, 0);
+    EXPECT_FALSE(display.hasRendered());
+}
+
+TEST_F(DisplayTest, BlendsPremultipliedTexelsAndTintsButStraightText) {
+    fill(Colors::Blue, {0, 0, 320, 200});
+    fill({255, 0, 0, 128}, {0, 0, 10, 10});
+    fill(Colors::Red, {10, 0, 10, 10}, {0.5f, 0.5f, 0.5f, 0.5f});
+    fill(Colors::Red, {20, 0, 10, 10}, {1, 1, 1, 0});
+    drawText("■", {100, 0}, {.pixelSize = 100, .color = {1, 0, 0, 0.5f}});
+    const Bitmap picture = display.screenshot();
+    EXPECT_THAT(picture.at(5, 5), IsColor({128, 0, 127}));
+    EXPECT_THAT(picture.at(15, 5), IsColor({128, 0, 127}));
+    EXPECT_THAT(picture.at(25, 5), IsColor({255, 0, 255}));
+    EXPECT_THAT(picture.at(150, 60), IsColor({128, 0, 127}));
+}
+
+TEST_F(DisplayTest, ATextureIsUploadedAgainOnlyAfterABlockWrite) {
+    const auto texture = std::make_shared<Texture>(2, 2, Colors::Red);
+    texture->filter = Texture::Filter::Nearest;
+    canvas.draw(Quad{texture, {0, 0, 20, 20}});
+    display.screenshot();
+    display.screenshot();
+    EXPECT_EQ(display.stats().textureUploads, 0);
+
+    // Only the block's top right pixel falls inside, on the texture's bottom left.
+    texture->setPixels(-1, -1, 2, 2, std::vector{Colors::White, Colors::White, Colors::White, Colors::Blue});
+    const Bitmap picture = display.screenshot();
+    EXPECT_EQ(boundsOf(picture, near(Colors::Blue)), (Rectangle{0, 10, 10, 10}));
+    EXPECT_EQ(countPixels(picture, near(Colors::Red)), 300);
+}
+
+TEST_F(DisplayTest, AStretchedPartOfAnImageShowsNothingOfItsNeighbours) {
+    const auto sheet = std::make_shared<Texture>(blocks(2, {Colors::Red, Colors::Blue, Colors::Blue, Colors::Blue}, 2));
+    canvas.draw(Quad{sheet, {0, 0, 160, 200}, {0, 0.5f, 0.5f, 0.5f}});
+    canvas.draw(Quad{sheet, {160, 0, 160, 200}, {0.5f, 1, -0.5f, -0.5f}});
+    EXPECT_EQ(countPixels(display.screenshot(), farFrom(Colors::Red)), 0);
+}
+
+TEST_F(DisplayTest, ANewTextureAtAnOldAddressShowsItsOwnPixels) {
+    for (const Color color : {Colors::Red, Colors::Blue, Colors::Yellow}) {
+        canvas.clear();
+        canvas.draw(Quad{std::shared_ptr<Texture>(new Texture(1, 1, color)), {0, 0, 4, 4}});
+        EXPECT_THAT(display.screenshot().at(1, 1), IsColor(color));
+    }
+}
+
+TEST_F(DisplayTest, NeighboursShareADrawCallAndARepeatedFrameUploadsNoGlyph) {
+    const int sceneDrawCalls = (display.screenshot(), display.stats().drawCalls);
+    const auto texture = std::make_shared<Texture>(4, 4, Colors::Red);
+    for (int i = 0; i < 2000; ++i)
+        canvas.draw(Quad{texture, {i % 300 * 1.0f, 0, 4, 4}});
+    for (int i = 0; i < 900; ++i)
+        drawText("Text " + std::to_string(i), {0, 20}, {.pixelSize = 10 + i % 3});
+    display.screenshot();
+    EXPECT_GT(display.stats().glyphUploads, 0);
+    display.screenshot();
+    EXPECT_EQ(display.stats().glyphUploads, 0);
+    EXPECT_EQ(display.stats().drawCalls - sceneDrawCalls, 2);
+}
+
+TEST_F(DisplayTest, TextSurvivesAFrameThatOverflowsTheGlyphAtlas) {
+    drawText("first", {0, 0}, {.pixelSize = 40});
+    drawText("last", {0, 100}, {.pixelSize = 30});
+    const Bitmap expected = display.screenshot();
+
+    canvas.clear();
+    drawText("first", {0, 0}, {.pixelSize = 40});
+    for (int size = 240; size < 256; ++size)
+        drawText("漢字看板機械魔法勇者", {1000, 0}, {.pixelSize = size});
+    drawText("last", {0, 100}, {.pixelSize = 30});
+    EXPECT_EQ(display.screenshot(), expected);
+    display.screenshot();
+    EXPECT_GT(display.stats().glyphUploads, 0) << "the atlas did not overflow";
+}
+
+TEST_F(DisplayTest, TextOfAnySizeIsDrawnInProportion) {
+    const auto inkWidth = [&](int pixelSize) {
+        canvas.clear();
+        drawText("l", {0, pixelSize * -0.5f}, {.pixelSize = pixelSize});
+        return boundsOf(display.screenshot(), near(Colors::White, 100)).width;
+    };
+    EXPECT_NEAR(inkWidth(1000), 4 * inkWidth(250), 8);
+    for (const int pixelSize : {0, -5, 2'000'000'000})
+        EXPECT_EQ(inkWidth(pixelSize), 0);
+}
+
+TEST_F(DisplayTest, ARequestedResolutionIsStretchedOverTheWindowAndFollowsIt) {
+    display.setResolution(160, 100);
+    fill(Colors::Red, {10, 20, 30, 40});
+    const Bitmap picture = display.screenshot();
+    EXPECT_EQ(picture.width, 320);
+    EXPECT_EQ(boundsOf(picture, near(Colors::Red, 100)), (Rectangle{20, 40, 60, 80}));
+    EXPECT_EQ(display.toScreen({20, 40}), Vector2(10, 20));
+
+    display.resize(640, 100);
+    EXPECT_EQ(display.screenSize(), (Point{320, 50}));
+}
+
+TEST_F(DisplayTest, ACaptureHoldsTheSceneWithoutTheCanvas) {
+    const Bitmap scene = display.screenshot();
+    fill(Colors::Red, {0, 0, 320, 200});
+    const auto capture = display.captureScene();
+    canvas.draw(Quad{capture, {0, 0, 320, 200}});
+    EXPECT_EQ(display.screenshot(), scene);
+}
+
+TEST(Display, BlindCapturesNeedNoGlAndASecondHostRendersAgain) {
+    for (int run = 0; run < 2; ++run) {
+        Engine host({.width = 8, .height = 8, .blindCaptures = true});
+        EXPECT_EQ(host.display().captureScene()->pixel(0, 0), Colors::Black);
+        EXPECT_FALSE(host.display().hasRendered());
+        host.display().canvas().draw(Quad{std::make_shared<Texture>(1, 1, Colors::Red), {0, 0, 8, 8}});
+        EXPECT_THAT(host.display().screenshot().at(4, 4), IsColor(Colors::Red));
+    }
+}
+
+TEST(Font, TheGamesOwnIsUsedUnlessItIsDamaged) {
+    const auto widthsDiffer = [](ByteView file) {
+        TempFolder game;
+        game.write("Font.ttf", file);
+        Engine host({.gameFolder = game.path()});
+        return host.font().measure("iii", 24) != host.font().measure("WWW", 24);
+    };
+    const auto monospaced = readFile(FontFace::fallbackFile().replace_filename("VL-Gothic-Regular.ttf"));
+    ASSERT_TRUE(monospaced);
+    EXPECT_FALSE(widthsDiffer(*monospaced));
+    EXPECT_TRUE(widthsDiffer(asBytes("not a font")));
+}
+
+TEST(Font, LineFeedsBreakLinesAndBadBytesAreMeasured) {
+    const auto font = FontFace::fallback();
+    const Vector2 line = font->measure("longest", 24);
+    const Vector2 lines = font->measure("a\r\nlongest\n", 24);
+    EXPECT_EQ(lines.x, line.x);
+    EXPECT_FLOAT_EQ(lines.y, 3 * line.y);
+    EXPECT_EQ(font->measure("\xff", 24), font->measure("\uFFFD", 24));
+}
+
+} // namespace
+} // namespace Tavek::Host

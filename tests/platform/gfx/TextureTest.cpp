@@ -1,0 +1,97 @@
+#include "platform/gfx/Texture.h"
+
+#include <gmock/gmock.h>
+
+#include "core/Log.h"
+#include "host/render/Texture.h"
+#include "platform/gfx/Graphics.h"
+#include "support/Pictures.h"
+#include "support/TempFolder.h"
+#include "support/TestHost.h"
+
+namespace Tavek {
+namespace {
+
+using Engine::Graphics;
+using SharpQorGfx::Texture;
+using testing::ElementsAre;
+
+/// Images are told apart by their widths.
+class TextureTest : public testing::Test {
+protected:
+    Host::Options makeGame() const {
+        const std::pair<const char*, int> images[] = {
+            {"game/img/both.png", 2},
+            {"game/Japanese/img/both.png", 3},
+            {"game/img/plain.png", 4},
+            {"game/samples/common/img/plain.png", 5},
+            {"game/samples/common/img/common.png", 6},
+            {"game/res/texture/skin.png", 7},
+            {"outside.png", 8},
+        };
+        for (const auto& [name, width] : images)
+            Host::savePng({width, 1}, disk / name);
+        Host::savePng(Testing::blocks(2, {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {}}), disk / "game/words.png");
+        disk.write("game/img/damaged.png", "\x89PNG but no more");
+        disk.write("game/Japanese/assets", "");
+        return {.gameFolder = disk / "game", .language = "Japanese"};
+    }
+
+    Testing::TempFolder disk;
+    Testing::TestHost host{makeGame()};
+};
+
+TEST_F(TextureTest, ImagesComeFromTheLanguageFolderThenTheGameThenTheCommonFolder) {
+    for (const auto& [path, width] : {std::pair{".\\Img\\Both.PNG", 3}, {"img/plain.png", 4}, {"img/common.png", 6}})
+        EXPECT_EQ(Graphics::GetImageWidth(Graphics::LoadImage(path)), width) << path;
+}
+
+TEST_F(TextureTest, AMissingOrDamagedImageIsATransparentPixelAndIsLogged) {
+    std::vector<std::string> log;
+    Log::setListener([&](std::string_view line) { log.emplace_back(line); });
+    for (const char* path : {"Img\\Face\\Hero.PNG", "img/damaged.png", "../outside.png"})
+        EXPECT_THAT(Graphics::getTextureColorBuffer(Graphics::LoadImage(path)), ElementsAre(Colors::Transparent))
+            << path;
+    Log::setListener({});
+    EXPECT_THAT(log, testing::IsSupersetOf(
+                         {"Texture data img/face/hero is not found.", "Texture data img/damaged is not found."}));
+}
+
+TEST_F(TextureTest, HandlesShareAHostTextureUntilTheLastIsReleased) {
+    const auto first = Texture::load("img/plain.png");
+    const auto second = Texture::load("IMG/PLAIN.png");
+    const std::weak_ptr shared = first->obj();
+    EXPECT_EQ(first->obj(), second->obj());
+    first->Release();
+    first->Release();
+    EXPECT_EQ(second->getWidth(), 4);
+    second->Release();
+    EXPECT_TRUE(shared.expired());
+}
+
+TEST_F(TextureTest, TheTextureFoldersAreProbedInsideTheGameOnly) {
+    Graphics::ClearResourceServer();
+    Graphics::AddResourceDir("./");
+    Graphics::AddTextureDir(disk.path().string());
+    const auto skin = Texture::loadFromResourceServer("skin.png");
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->getWidth(), 7);
+    for (const char* name : {"absent.png", "outside.png", "../../../outside.png"})
+        EXPECT_FALSE(Texture::loadFromResourceServer(name)) << name;
+}
+
+TEST_F(TextureTest, PixelWordsAreRgbaFromTheBottomRow) {
+    std::vector<uint32_t> words(5, 0xdeadbeef);
+    Texture::getColor("words.png", words);
+    EXPECT_THAT(words, ElementsAre(0x090a0b0c, 0, 0x01020304, 0x05060708, 0));
+
+    Texture texture;
+    texture.create(2, 2);
+    const std::vector<uint32_t> source{1, 1, 1, 1, 0x112233ff, 1, 1, 0xaabbcc00, 1};
+    texture.storeSubPixel2D(1, 0, 1, 2, source, SharpQorGfx::TEXTUREFFORMAT::kRGBA, 1, 1, 3);
+    EXPECT_EQ(texture.obj()->pixel(1, 0), Color(0x11, 0x22, 0x33));
+    EXPECT_EQ(texture.obj()->pixel(1, 1), Colors::Transparent);
+}
+
+} // namespace
+} // namespace Tavek
