@@ -1,6 +1,7 @@
 #include "database/FileUtil.h"
 
 #include <algorithm>
+#include <set>
 #include <span>
 #include <unordered_map>
 
@@ -35,12 +36,41 @@ private:
     std::unordered_map<std::string_view, std::vector<const AssetEntry*>> mEntries;
 };
 
+/// Finds the entries of one folder whose names hold a text anywhere. Every character sheet searches its folder that
+/// way for its motions, which would otherwise cost the square of the folder's size.
+class NameSearch {
+public:
+    explicit NameSearch(Entries entries) {
+        for (const AssetEntry* entry : entries) {
+            for (std::string_view suffix = entry->name; !suffix.empty(); suffix.remove_prefix(1))
+                mSuffixes.emplace_back(suffix, entry);
+        }
+        std::ranges::sort(mSuffixes, {}, &Suffix::first);
+    }
+
+    /// Ordered by address, which is list order.
+    std::set<const AssetEntry*> containing(std::string_view text) const {
+        std::set<const AssetEntry*> found;
+        auto suffix = std::ranges::lower_bound(mSuffixes, text, {}, &Suffix::first);
+        for (; suffix != mSuffixes.end() && suffix->first.starts_with(text); ++suffix)
+            found.insert(suffix->second);
+        return found;
+    }
+
+private:
+    using Suffix = std::pair<std::string_view, const AssetEntry*>;
+
+    std::vector<Suffix> mSuffixes;
+};
+
 /// The indexes point into `entries`, which never changes once they are built.
 struct Listing {
     std::vector<AssetEntry> entries;
     EntryIndex byPath;
     EntryIndex byName;
     EntryIndex byDir;
+    /// By folder, made on first use.
+    std::unordered_map<std::string, NameSearch> nameSearches;
 } listing;
 
 const RunReset reset(RunReset::Layer::Database, [] {
@@ -77,24 +107,32 @@ bool hasEntryAt(std::string_view path, EntryType type) {
     return std::ranges::any_of(entriesAt(path), [&](const AssetEntry* entry) { return entry->t == type; });
 }
 
-template <class Predicate>
-std::vector<std::string> listFolder(std::string_view path, EntryType type, SearchOption option, Predicate accepts) {
-    std::vector<std::string> paths;
+/// The entries in or below a folder. Those whose name lacks `namePiece` may be left out.
+std::vector<const AssetEntry*> entriesOf(std::string_view path, SearchOption option, std::string_view namePiece = {}) {
+    std::vector<const AssetEntry*> found;
     if (!FileUtil::tryNormalize(path))
-        return paths;
+        return found;
     const std::string dir = FileUtil::removeRelativePathElementForDir(path);
-    const auto consider = [&](const AssetEntry& entry) {
-        if (entry.t == type && accepts(entry))
-            paths.push_back(entry.path);
-    };
-    if (option == SearchOption::TopDirectoryOnly) {
-        for (const AssetEntry* entry : listing.byDir[dir])
-            consider(*entry);
-    } else {
+    if (option != SearchOption::TopDirectoryOnly) {
         for (const AssetEntry& entry : listing.entries) {
             if (entry.path.starts_with(dir))
-                consider(entry);
+                found.push_back(&entry);
         }
+    } else if (namePiece.empty()) {
+        std::ranges::copy(listing.byDir[dir], std::back_inserter(found));
+    } else {
+        const NameSearch& search = listing.nameSearches.try_emplace(dir, listing.byDir[dir]).first->second;
+        std::ranges::copy(search.containing(namePiece), std::back_inserter(found));
+    }
+    return found;
+}
+
+template <class Predicate>
+std::vector<std::string> pathsOf(Entries entries, EntryType type, Predicate accepts) {
+    std::vector<std::string> paths;
+    for (const AssetEntry* entry : entries) {
+        if (entry->t == type && accepts(*entry))
+            paths.push_back(entry->path);
     }
     return paths;
 }
@@ -186,20 +224,21 @@ bool FileUtil::isContainsFileName(std::string_view fileName) {
 std::vector<std::string> FileUtil::getFiles(std::string_view path, std::string_view pattern,
                                             SearchOption searchOption) {
     const std::vector<std::string> pieces = Text::split(pattern, '*');
-    return listFolder(path, EntryType::FILE, searchOption,
-                      [&](const AssetEntry& entry) { return containsInOrder(entry.name, pieces); });
+    const std::string_view literalStart = pattern.substr(0, pattern.find_first_of("*?"));
+    return pathsOf(entriesOf(path, searchOption, literalStart), EntryType::FILE,
+                   [&](const AssetEntry& entry) { return containsInOrder(entry.name, pieces); });
 }
 
 std::vector<std::string> FileUtil::getDirectories(std::string_view path) {
-    return listFolder(path, EntryType::DIRECTORY, SearchOption::TopDirectoryOnly,
-                      [](const AssetEntry&) { return true; });
+    return pathsOf(entriesOf(path, SearchOption::TopDirectoryOnly), EntryType::DIRECTORY,
+                   [](const AssetEntry&) { return true; });
 }
 
 std::vector<std::string> FileUtil::getDirectories(std::string_view path, std::string_view pattern,
                                                   SearchOption searchOption) {
     const std::string ending = '/' + std::string(pattern);
-    return listFolder(path, EntryType::DIRECTORY, searchOption,
-                      [&](const AssetEntry& entry) { return entry.path.ends_with(ending); });
+    return pathsOf(entriesOf(path, searchOption), EntryType::DIRECTORY,
+                   [&](const AssetEntry& entry) { return entry.path.ends_with(ending); });
 }
 
 std::vector<std::string> FileUtil::getFileSystemEntries(std::string_view path) {

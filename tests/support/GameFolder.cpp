@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "core/Text.h"
 #include "database/FileUtil.h"
 
@@ -9,6 +11,11 @@ namespace Tavek::Testing {
 
 using Common::Catalog;
 using Common::FileUtil;
+
+Guid GameFolder::nextGuid() {
+    static uint32_t count = 0;
+    return Guid::parse(fmt::format("{:08x}-0000-0000-0000-000000000000", ++count));
+}
 
 void GameFolder::touch(std::initializer_list<const char*> names) const {
     for (const char* name : names)

@@ -28,9 +28,10 @@ public:
 
     template <class T>
     T& add(std::string name = {}) {
-        T& record = *authored.addItem(std::make_unique<T>());
-        record.name = std::move(name);
-        return record;
+        auto record = std::make_unique<T>();
+        record->guId = nextGuid();
+        record->name = std::move(name);
+        return *authored.addItem(std::move(record));
     }
 
     /// Writes the file as well, and names the record after it.
@@ -58,6 +59,9 @@ public:
     static std::string storedPath(std::string_view file);
 
 private:
+    /// Every seeded run repeats the same new GUIDs, so those must not name the records of the game that it loads.
+    static Guid nextGuid();
+
     std::optional<Host::Engine> engine;
     std::optional<Common::Catalog> loaded;
 };
