@@ -43,8 +43,8 @@ private:
 
 std::shared_ptr<Sound> Sound::load(const std::string& path) {
     const std::string name = Tavek::Common::FileUtil::toResourceName(path, true);
-    auto clip = Host::engine().assets().load<const Host::AudioClip>(
-        Host::AssetKind::Sound, name, [](const Host::Asset& asset) { return Host::AudioClip::decode(asset.bytes); });
+    auto clip = Host::engine().assets().load<Host::AudioClip>(
+        Host::AssetKind::Sound, name, [](Host::Asset& asset) { return Host::AudioClip::open(std::move(asset.bytes)); });
     if (!clip) {
         Tavek::Log::write("Sound Error : " + name + " could not be loaded.");
         return nullptr;
@@ -55,7 +55,7 @@ std::shared_ptr<Sound> Sound::load(const std::string& path) {
     return sound;
 }
 
-Sound::Sound(std::shared_ptr<const Host::AudioClip> clip) : mClip(std::move(clip)) {
+Sound::Sound(std::shared_ptr<Host::AudioClip> clip) : mClip(std::move(clip)) {
     forEachSource([&](Source& source) { source.emplace(mixer(), mClip); });
 }
 
@@ -94,7 +94,7 @@ void Sound::pause() {
     if (!isAvailable())
         return;
     const auto held = mixer().hold();
-    update();
+    queueFinishedPasses();
     if (!isPlaying(false))
         return;
     const int32_t position = currentSource()->position();
@@ -127,7 +127,7 @@ void Sound::setTempo(float tempo) {
     if (!isAvailable())
         return;
     const auto held = mixer().hold();
-    update();
+    queueFinishedPasses();
     forEachSource([&](Source& source) { source->setRate(tempo); });
     if (mIsLoad)
         scheduleLoopAfter(currentSource());
@@ -145,6 +145,12 @@ void Sound::dropClip() {
 }
 
 void Sound::update() {
+    if (isAvailable())
+        mClip->loadMore(mixer());
+    queueFinishedPasses();
+}
+
+void Sound::queueFinishedPasses() {
     if (!mIsLoad)
         return;
     const auto held = mixer().hold();

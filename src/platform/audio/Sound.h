@@ -20,7 +20,7 @@ class Sound {
 public:
     /// Null when the file is missing or damaged. Sounds of one file share its clip, which goes with the last of them.
     static std::shared_ptr<Sound> load(const std::string& path);
-    explicit Sound(std::shared_ptr<const Tavek::Host::AudioClip> clip);
+    explicit Sound(std::shared_ptr<Tavek::Host::AudioClip> clip);
 
     /// Makes the sound jump back from `from` to `to`; negative points stand for the clip's ends.
     void setLoopInfo(int32_t to, int32_t from);
@@ -45,6 +45,7 @@ private:
     using Source = std::optional<Tavek::Host::AudioSource>;
 
     void update();
+    void queueFinishedPasses();
     void dropClip();
     bool isLoop() const { return mLoopEndSamples > mLoopStartSamples; }
     int32_t resumePosition() const;
@@ -60,7 +61,7 @@ private:
             action(source);
     }
 
-    std::shared_ptr<const Tavek::Host::AudioClip> mClip;
+    std::shared_ptr<Tavek::Host::AudioClip> mClip;
     Tavek::Host::OwnedNode mSceneObject;
     Source mSourceIntro;
     std::array<Source, 2> mSourceLoopBuf;

@@ -53,8 +53,8 @@ int pitchOf(const std::vector<float>& signal) {
     return loudest.second;
 }
 
-std::shared_ptr<const AudioClip> monoClip(std::vector<int16_t> samples) {
-    return std::make_shared<AudioClip>(rate, 1, std::move(samples));
+std::shared_ptr<const AudioClip> monoClip(const std::vector<int16_t>& samples) {
+    return AudioClip::open(wavFile(rate, 1, samples));
 }
 
 TEST(Mixer, StartsAndEndsOnTheScheduledSampleAndCountsAsPlayingMeanwhile) {
@@ -132,7 +132,7 @@ TEST(AudioClip, FilesFromElsewherePlayAtTheirPitchAndForTheirLength) {
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.file);
-        const auto clip = AudioClip::decode(readFile(systemSounds / expected.file).value());
+        const auto clip = AudioClip::open(readFile(systemSounds / expected.file).value());
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(clip->channels(), expected.channels);
 
@@ -151,15 +151,27 @@ TEST(AudioClip, StereoKeepsItsSidesAndMoreChannelsFoldIntoOne) {
             samples.push_back(static_cast<int16_t>(9000 * std::sin(turn * hertz * i / 22050)));
     }
     Mixer mixer;
-    AudioSource stereo(mixer, AudioClip::decode(wavFile(22050, 2, samples)));
+    AudioSource stereo(mixer, AudioClip::open(wavFile(22050, 2, samples)));
     stereo.playAt(0, 0);
     const Output output = listen(mixer, rate / 2);
     EXPECT_EQ(pitchOf(output.left), 440);
     EXPECT_EQ(pitchOf(output.right), 660);
 
-    AudioSource surround(mixer, AudioClip::decode(wavFile(rate, 3, {30, 60, 90, 0, 0, 300})));
+    AudioSource surround(mixer, AudioClip::open(wavFile(rate, 3, {30, 60, 90, 0, 0, 300})));
     surround.playAt(mixer.now(), 0);
     EXPECT_THAT(listen(mixer, 3).right, ElementsAre(60, 100, 0));
+}
+
+TEST(AudioClip, AnOggThatIsCutShortIsAsLongAsWhatIsLeftOfIt) {
+    constexpr int wholeLength = 294128;
+    Bytes ogg = readFile(systemSounds / "freedesktop/stereo/alarm-clock-elapsed.oga").value();
+    EXPECT_EQ(AudioClip::open(ogg)->length(), wholeLength);
+    EXPECT_FALSE(AudioClip::open(ogg)->isLoaded());
+
+    ogg.resize(ogg.size() * 3 / 4);
+    const auto clip = AudioClip::open(ogg);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_THAT(clip->length(), testing::AllOf(testing::Gt(wholeLength / 2), testing::Lt(wholeLength)));
 }
 
 TEST(AudioClip, DamagedFilesGiveNothing) {
@@ -179,7 +191,7 @@ TEST(AudioClip, DamagedFilesGiveNothing) {
         {"no channels", wavFile(8000, 0, ramp(100))},
     };
     for (const auto& [name, bytes] : cases)
-        EXPECT_EQ(AudioClip::decode(bytes), nullptr) << name;
+        EXPECT_EQ(AudioClip::open(bytes), nullptr) << name;
 }
 
 } // namespace

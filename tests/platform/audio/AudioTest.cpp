@@ -34,6 +34,7 @@ protected:
         addFile("overlong.wav", wavFile(rate, 1, ramp(clipLength)), loopPoints(loopStart, 99999));
         addFile("backwards.wav", wavFile(rate, 1, ramp(clipLength)), loopPoints(loopEnd, loopStart));
         addFile("level.wav", wavFile(rate, 1, std::vector<int16_t>(clipLength, 1000)));
+        addFile("long.wav", longWav());
         addFile("damaged.wav", asBytes("RIFF"));
         addFile("tagged.wav", taggedWav());
         addFile("good.sli", asBytes("#2.00\nLink { From=900; To=200; Smooth=True; }"));
@@ -95,6 +96,14 @@ protected:
 private:
     static std::string loopPoints(int start, int end) { return fmt::format("\t{}\t{}", start, end); }
 
+    /// Twelve ramps in a row: more than is decoded when a clip is opened.
+    static Bytes longWav() {
+        std::vector<int16_t> samples(12 * clipLength);
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<int16_t>(i % clipLength + 1);
+        return wavFile(rate, 1, samples);
+    }
+
     static Bytes taggedWav() {
         Testing::ByteBuilder file{wavFile(rate, 1, ramp(100))};
         return file.raw(asBytes("LOOPSTART=1 LOOPLENGTH=50 LOOPSTART=20")).bytes;
@@ -142,6 +151,11 @@ TEST_F(AudioTest, MissingOrSenselessLoopPointsFallBackOnTheClipsEnds) {
         Audio::PlayBgs(record<Resource::Bgs>(file));
         EXPECT_TRUE(loops(runUnevenly(50000), 0, 1, start, clipLength)) << file;
     }
+}
+
+TEST_F(AudioTest, LongMusicIsDecodedAheadOfPlaying) {
+    Audio::PlayBgm(record("long.wav"));
+    EXPECT_TRUE(loops(runUnevenly(14 * clipLength), 0, 1, 0, clipLength));
 }
 
 TEST_F(AudioTest, MusicSurvivesAStallLongerThanItsQueuedPasses) {
