@@ -46,7 +46,7 @@ bool FrameLoop::wait(int64_t frames) {
 void FrameLoop::pace() {
     const int64_t now = mEngine.clock().ticks();
     std::this_thread::sleep_for(Ticks(mNextFrameTime - now));
-    mNextFrameTime = std::max(mNextFrameTime, now) + FRAME_TICKS;
+    mNextFrameTime = std::max(mNextFrameTime + FRAME_TICKS, now);
 }
 
 void FrameLoop::setKey(Host::Key key, bool down) {

@@ -1,7 +1,9 @@
 #include "host/audio/AudioDevice.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "core/Log.h"
 #include "host/audio/Mixer.h"
@@ -16,7 +18,28 @@ void fillBuffer(void* mixer, Uint8* buffer, int bytes) {
     static_cast<Mixer*>(mixer)->mix({reinterpret_cast<float*>(buffer), static_cast<size_t>(bytes) / sizeof(float)});
 }
 
+/// Discards what is written to standard error while it lives.
+class MutedErrors {
+public:
+    MutedErrors() {
+        const int sink = ::open("/dev/null", O_WRONLY);
+        dup2(sink, STDERR_FILENO);
+        close(sink);
+    }
+    MutedErrors(const MutedErrors&) = delete;
+    MutedErrors& operator=(const MutedErrors&) = delete;
+    ~MutedErrors() {
+        dup2(mSaved, STDERR_FILENO);
+        close(mSaved);
+    }
+
+private:
+    int mSaved = dup(STDERR_FILENO);
+};
+
 SDL_AudioDeviceID openDefaultDevice(Mixer& mixer) {
+    // On a machine without a sound card ALSA prints a page of complaints, and SDL offers no way to stop it.
+    const MutedErrors muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return 0;
     const SDL_AudioSpec format{.freq = Mixer::sampleRate,

@@ -7,6 +7,7 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
 
 #include "core/Text.h"
 
@@ -15,6 +16,20 @@ namespace {
 
 /// Leans an upright glyph by about 12 degrees, in 16.16 fixed point.
 constexpr FT_Matrix italicShear{0x10000, 0x0366a, 0, 0x10000};
+
+/// In font units.
+struct LineMetrics {
+    int ascent;
+    int height;
+};
+
+// FreeType may report the typographic extents, which in Japanese fonts leave no room between lines.
+LineMetrics lineMetricsOf(FT_Face face) {
+    const auto* header = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    if (header && header->Ascender > 0)
+        return {header->Ascender, header->Ascender - header->Descender};
+    return {face->ascender, face->ascender - face->descender};
+}
 
 } // namespace
 
@@ -65,12 +80,11 @@ FontFace::Character FontFace::character(char32_t code) {
 // Positions are summed in font units and scaled once, so that they are in exact proportion to the size.
 template <class Place>
 Vector2 FontFace::walk(std::string_view text, int pixelSize, Place place) {
-    const FT_FaceRec& face = *mSource->face;
-    const double scale = static_cast<double>(std::max(pixelSize, 0)) / face.units_per_EM;
+    const double scale = static_cast<double>(std::max(pixelSize, 0)) / mSource->face->units_per_EM;
     const auto toPixels = [scale](int64_t x, int64_t y) {
         return Vector2{static_cast<float>(x * scale), static_cast<float>(y * scale)};
     };
-    const int lineHeight = face.ascender - face.descender;
+    const auto [ascent, lineHeight] = lineMetricsOf(mSource->face);
     int64_t x = 0;
     int64_t top = 0;
     int64_t widest = 0;
@@ -80,7 +94,7 @@ Vector2 FontFace::walk(std::string_view text, int pixelSize, Place place) {
             top += lineHeight;
         } else if (code >= U' ' || code == U'\t') {
             const Character next = character(code);
-            place(PlacedGlyph{next.glyph, toPixels(x, top + face.ascender)});
+            place(PlacedGlyph{next.glyph, toPixels(x, top + ascent)});
             x += next.advance;
             widest = std::max(widest, x);
         }

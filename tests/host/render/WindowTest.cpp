@@ -124,5 +124,15 @@ TEST_F(WindowTest, AnInterruptEndsTheRun) {
     EXPECT_TRUE(soon([&] { return loop.isOver(); }));
 }
 
+TEST(Window, OpensQuietlyWithoutASoundCard) {
+    const VirtualDesktop desktop;
+    setenv("SDL_AUDIODRIVER", "alsa", true);
+    setenv("AUDIODEV", "no such card", true);
+    testing::internal::CaptureStderr();
+    const Engine host({.headless = false});
+    unsetenv("AUDIODEV");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("ALSA")));
+}
+
 } // namespace
 } // namespace Tavek::Host
