@@ -4,11 +4,14 @@
 
 #include "core/Errors.h"
 #include "core/Random.h"
+#include "core/RunReset.h"
 
 namespace Tavek {
 namespace {
 
 constinit Random generator;
+
+const RunReset reset(RunReset::Layer::Core, [] { generator = Random(); });
 
 } // namespace
 
