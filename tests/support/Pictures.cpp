@@ -33,6 +33,15 @@ MATCHER_P2(IsWithin, tolerance, color, fmt::format("is within {} of {}", toleran
     return near(color, tolerance)(arg);
 }
 
+MATCHER_P(HasHueOf, color, "is a shade of " + testing::PrintToString(color)) {
+    return shadeOf(color)(arg);
+}
+
+Color atFullBrightness(Color color) {
+    const int brightest = std::max({int{color.r}, int{color.g}, int{color.b}, 1});
+    return {color.r * 255 / brightest, color.g * 255 / brightest, color.b * 255 / brightest};
+}
+
 } // namespace
 
 ColorTest near(Color color, int tolerance) {
@@ -48,6 +57,14 @@ ColorTest farFrom(Color color, int tolerance) {
 
 testing::Matcher<Color> IsColor(Color color, int tolerance) {
     return IsWithin(tolerance, color);
+}
+
+ColorTest shadeOf(Color color) {
+    return [hue = near(atFullBrightness(color), 8)](Color other) { return hue(atFullBrightness(other)); };
+}
+
+testing::Matcher<Color> IsShadeOf(Color color) {
+    return HasHueOf(color);
 }
 
 int countPixels(const Host::Bitmap& picture, const ColorTest& test) {

@@ -32,6 +32,10 @@ ColorTest farFrom(Color color, int tolerance = 2);
 /// EXPECT_THAT(picture.at(x, y), IsColor(Colors::Red))
 testing::Matcher<Color> IsColor(Color color, int tolerance = 2);
 
+/// The same hue, however brightly it is lit.
+ColorTest shadeOf(Color color);
+testing::Matcher<Color> IsShadeOf(Color color);
+
 int countPixels(const Host::Bitmap& picture, const ColorTest& test);
 /// The smallest rectangle around the pixels that pass; all zero when none does.
 Rectangle boundsOf(const Host::Bitmap& picture, const ColorTest& test);
