@@ -8,7 +8,7 @@
 #include "app/InputScript.h"
 #include "core/Log.h"
 #include "core/Text.h"
-#include "host/Engine.h"
+#include "shell/GameRun.h"
 
 namespace Tavek::App {
 namespace {
@@ -20,18 +20,17 @@ void play(const CommandLine& line, const EntryFactory& makeEntry, std::ostream& 
 
     Host::Options options = line.options;
     options.blindCaptures = options.headless && !(script && script->takesPictures());
-    Host::Engine engine(options);
-    if (line.verbose)
-        Log::setListener([&errors](std::string_view text) { errors << text << '\n'; });
+    Engine::GameRun run(options, [&] {
+        if (line.verbose)
+            Log::setListener([&errors](std::string_view text) { errors << text << '\n'; });
+        return makeEntry();
+    });
 
-    const std::unique_ptr<Host::Entry> entry = makeEntry();
-    entry->start();
-    FrameLoop loop(engine, *entry, line.frameLimit);
+    FrameLoop loop(run.host(), run.entry(), line.frameLimit);
     if (script)
         script->play(loop);
     else
         loop.runToEnd();
-    entry->quit();
 }
 
 } // namespace

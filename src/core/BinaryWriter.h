@@ -37,6 +37,7 @@ public:
     }
     void write(const Guid& value) { writeBytes(value.bytes); }
     void writeBytes(ByteView bytes);
+    /// Invalid sequences become U+FFFD, so that what is written can always be read.
     void writeString(std::string_view text);
     /// An int32 byte count, then the body.
     void writeCounted(ByteView body);

@@ -24,6 +24,8 @@ struct Options {
     std::optional<uint64_t> seed = 1;
     /// The English name of the system's language.
     std::string language = "English";
+    /// The app's version, which the title screen shows unless it is the first.
+    std::string version = "1.0";
     /// The switches that are the game's to read, such as "/SkipLogo".
     std::vector<std::string> gameArguments;
 };
