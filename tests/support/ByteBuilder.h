@@ -20,6 +20,8 @@ struct ByteBuilder {
     ByteBuilder& f32(float value) { return i32(std::bit_cast<uint32_t>(value)); }
     ByteBuilder& flag(bool value) { return u8(value ? 1 : 0); }
     ByteBuilder& guid(const Guid& value) { return raw(value.bytes); }
+    /// The bytes of `testGuid(number)`.
+    ByteBuilder& id(uint8_t number) { return raw(Bytes(16, number)); }
     /// For texts of up to 16,383 bytes.
     ByteBuilder& text(std::string_view value) {
         const auto length = static_cast<int>(value.size());
