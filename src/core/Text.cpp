@@ -34,6 +34,14 @@ char32_t takeCodePoint(std::string_view& text) {
     return c;
 }
 
+bool isLead(char32_t unit) {
+    return (unit & 0xFC00) == 0xD800;
+}
+
+bool isTrail(char32_t unit) {
+    return (unit & 0xFC00) == 0xDC00;
+}
+
 size_t unitsOf(char32_t c) {
     return c > 0xFFFF ? 2 : 1;
 }
@@ -137,8 +145,6 @@ std::u32string toCodePoints(std::string_view text) {
 }
 
 std::string toUtf8(std::u16string_view text) {
-    const auto isLead = [](char32_t c) { return (c & 0xFC00) == 0xD800; };
-    const auto isTrail = [](char32_t c) { return (c & 0xFC00) == 0xDC00; };
     std::string result;
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
@@ -156,6 +162,10 @@ size_t utf16Length(std::string_view text) {
     while (!text.empty())
         units += unitsOf(takeCodePoint(text));
     return units;
+}
+
+std::u16string_view firstCharacter(std::u16string_view text) {
+    return text.substr(0, text.size() >= 2 && isLead(text[0]) && isTrail(text[1]) ? 2 : 1);
 }
 
 std::string_view utf16Prefix(std::string_view text, size_t units) {

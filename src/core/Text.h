@@ -37,6 +37,8 @@ std::string toUtf8(std::u16string_view text);
 
 /// The length that the game counts: UTF-16 units.
 size_t utf16Length(std::string_view text);
+/// One unit, or the two of a pair; empty for an empty text.
+std::u16string_view firstCharacter(std::u16string_view text);
 /// The first `units` UTF-16 units, less one where that would split a pair.
 std::string_view utf16Prefix(std::string_view text, size_t units);
 

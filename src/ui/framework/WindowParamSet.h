@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "database/Forward.h"
+#include "platform/gfx/ImageHandle.h"
+#include "platform/gfx/TextDrawer.h"
+#include "ui/framework/WindowSkin.h"
+
+namespace Tavek::Engine {
+
+class GameMain;
+class MapCharacter;
+class MenuController;
+
+/// The loaded image of a resource.
+struct ImageInstance {
+    ImageHandle imgId;
+    const Resource::ResourceItem* image = nullptr;
+
+    void ChangeGraphic(const Resource::ResourceItem* grp, ImageHandle loaded) { *this = {std::move(loaded), grp}; }
+};
+
+/// What a family of windows shares. Whoever makes it keeps it for as long as they live.
+struct WindowParamSet {
+    WindowParamSet() = default;
+    /// With the game's menu skins and page marks.
+    explicit WindowParamSet(GameMain& running, MenuController* menu = nullptr);
+
+    /// A copy without the page marks.
+    WindowParamSet clone() const;
+
+    WindowSkin window;
+    WindowSkin selBox;
+    WindowSkin unselBox;
+    TextDrawer textDrawer{1};
+    /// The party's faces.
+    std::vector<ImageInstance> partyChars;
+    /// Shows the equipment screens' effect icon.
+    std::shared_ptr<MapCharacter> detailChr;
+    const Rom::GameSettings* gs = nullptr;
+    GameMain* game = nullptr;
+    MenuController* owner = nullptr;
+    /// Two marks side by side: the current page's, then any other's.
+    ImageHandle pageImgId;
+};
+
+} // namespace Tavek::Engine

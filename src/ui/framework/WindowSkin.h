@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Guid.h"
+#include "database/Forward.h"
+#include "platform/gfx/ImageHandle.h"
+#include "platform/gfx/WindowDrawer.h"
+
+namespace Tavek::Engine {
+
+/// A WindowDrawer that keeps its own image loaded. Without a record it draws nothing.
+class WindowSkin : public WindowDrawer {
+public:
+    WindowSkin() = default;
+    explicit WindowSkin(const Resource::Window* record);
+    WindowSkin(const Catalog& catalog, const Guid& record);
+
+private:
+    ImageHandle image;
+};
+
+} // namespace Tavek::Engine
