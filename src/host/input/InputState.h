@@ -66,6 +66,8 @@ public:
     float axis(PadAxis axis) const { return mAxes.at(static_cast<size_t>(axis)); }
     ScreenPosition pointer() const { return mPointer; }
     bool isPointerHeld() const { return mPointerButtons.isHeld(PointerButton::Primary); }
+    bool wasPointerPressed() const { return mPointerButtons.wasPressed(PointerButton::Primary); }
+    bool wasPointerReleased() const { return mPointerButtons.wasReleased(PointerButton::Primary); }
     /// In the order in which they came down.
     const std::vector<Finger>& touches() const { return mTouches; }
 
@@ -86,6 +88,7 @@ private:
             mPressed.reset();
         }
         bool isHeld(Id id) const { return mHeld.test(bit(id)); }
+        bool wasPressed(Id id) const { return !mHeldBefore.test(bit(id)) && isHeld(id); }
         bool wasReleased(Id id) const { return mHeldBefore.test(bit(id)) && !isHeld(id); }
         bool isAnyHeld() const { return mHeld.any(); }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/Engine.h"
+#include "host/input/InputState.h"
 #include "platform/GameLink.h"
 #include "platform/input/Touch.h"
 
@@ -121,6 +123,18 @@ Vector2 InputCore::getTouchPos(int id) {
 
 bool InputCore::isTouchDown(int id) {
     return Input::core().controller.isTouchDown(id);
+}
+
+bool InputCore::isPointerDown() {
+    return Host::engine().input().wasPointerPressed();
+}
+
+bool InputCore::isPointerHeld() {
+    return Host::engine().input().isPointerHeld();
+}
+
+bool InputCore::isPointerUp() {
+    return Host::engine().input().wasPointerReleased();
 }
 
 } // namespace Tavek::Engine

@@ -26,6 +26,10 @@ public:
     static SharpQorMath::Vector2 getTouchPos(int id);
     /// True in the first frame of a press, provided that the game has an on-screen pad.
     static bool isTouchDown(int id);
+    // The pointer's primary button went down in this frame, is held, or went up in this frame.
+    static bool isPointerDown();
+    static bool isPointerHeld();
+    static bool isPointerUp();
 
     /// The one controller that is updated and drawn.
     Controller controller;
