@@ -2,6 +2,7 @@
 
 #include "database/Catalog.h"
 #include "database/rom/GameSettings.h"
+#include "map/data/MapData.h"
 #include "map/scene/MapScene.h"
 #include "platform/PadSituation.h"
 #include "shell/GameMain.h"
@@ -27,6 +28,10 @@ float ShellLink::getElapsedTime() const {
 
 void ShellLink::drawCapturedFB() {
     HostEntry::drawCapturedFB();
+}
+
+void ShellLink::setFogParam(SharpQorGfx::DrawInfo& record) const {
+    MapData::setFogParam(record);
 }
 
 void ShellLink::raiseResolution() {

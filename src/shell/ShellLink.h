@@ -9,6 +9,7 @@ class ShellLink final : public GameLink {
 public:
     float getElapsedTime() const override;
     void drawCapturedFB() override;
+    void setFogParam(SharpQorGfx::DrawInfo& record) const override;
     void raiseResolution() override;
     void returnToTitle() override;
     PadSituation padSituation() const override;

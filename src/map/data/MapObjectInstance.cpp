@@ -1,7 +1,6 @@
 #include "map/data/MapObjectInstance.h"
 
 #include "database/resource/MapObject.h"
-#include "map/data/MapData.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Primitives.h"
 #include "platform/gfx/StaticModelBatcher.h"
@@ -92,19 +91,17 @@ void MapObjectInstance::draw(SharpQorGfx::Render& render, float elapsed, bool is
     }
     if (!mo.isAnimated && !isPicking)
         return;
-    prepareRecords(isPicking);
+    setDepthTests(isPicking);
     if (!isPicking)
         minst->update();
     minst->inst->update(elapsed);
     minst->inst->draw(render);
 }
 
-void MapObjectInstance::prepareRecords(bool isPicking) {
+void MapObjectInstance::setDepthTests(bool isPicking) {
     using enum SharpQorGfx::FUNCTYPE;
-    for (int i = 0; DrawInfo* record = minst->inst->getDrawInfo(i); ++i) {
-        MapData::setFogParam(*record);
+    for (int i = 0; DrawInfo* record = minst->inst->getDrawInfo(i); ++i)
         record->setDepthFunc(isPicking && record->getBlend() == SharpQorGfx::BLENDTYPE::kADD ? kNEVER : kLEQUAL);
-    }
 }
 
 } // namespace Tavek::Engine

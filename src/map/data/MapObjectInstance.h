@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "database/rom/Map.h"
 #include "platform/math/Matrix4.h"
@@ -8,7 +9,6 @@
 namespace SharpQorGfx {
 class BoxFillPrimitive;
 class Render;
-class StaticModelBatcher;
 } // namespace SharpQorGfx
 
 namespace Tavek::Engine {
@@ -35,7 +35,7 @@ public:
 private:
     void createBox();
     void prepareModel(bool lightOn);
-    void prepareRecords(bool isPicking);
+    void setDepthTests(bool isPicking);
     void addToBatcher(const SharpQorMath::Matrix4& matrix);
 
     std::unique_ptr<SharpQorGfx::BoxFillPrimitive> mTentativeBox;

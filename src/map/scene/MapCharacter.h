@@ -10,6 +10,8 @@ public:
     float x = 0;
     float y = 0;
     float z = 0;
+    float offsetX = 0;
+    float offsetZ = 0;
 };
 
 } // namespace Tavek::Engine

@@ -44,7 +44,7 @@ void TerrainMesh::makeTerrainMesh(const VertexBuffer& vb, Vector3 offset, Color 
     if (twin && twin->mColor == color)
         mMesh = twin->mMesh;
     else
-        mMesh = vb.buf.empty() ? buildMesh(vb.buf2, color) : buildMesh(vb.buf, color);
+        mMesh = vb.buf.empty() && vb.buf2 ? buildMesh(*vb.buf2, color) : buildMesh(vb.buf, color);
     mOffset = offset;
     mColor = color;
 

@@ -4,9 +4,13 @@
 
 namespace SharpQorGfx {
 
-void VertexBuffer::setData(std::vector<VertexPositionNormalTexture2Color> vertices) {
+void VertexBuffer::setData(std::shared_ptr<const std::vector<VertexPositionNormalTexture2Color>> vertices) {
     buf2 = std::move(vertices);
-    vtxcount = Tavek::countOf(buf2);
+    vtxcount = Tavek::countOf(*buf2);
+}
+
+void VertexBuffer::setData(std::vector<VertexPositionNormalTexture2Color> vertices) {
+    setData(std::make_shared<const std::vector<VertexPositionNormalTexture2Color>>(std::move(vertices)));
 }
 
 void VertexBuffer::setData(std::vector<VertexPositionNormalTextureColor> vertices) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "host/scene/Ref.h"
@@ -14,7 +15,8 @@ class VertexBuffer {
 public:
     int vtxcount = 0;
     std::vector<VertexPositionNormalTextureColor> buf;
-    std::vector<VertexPositionNormalTexture2Color> buf2;
+    /// Shared with the mesh cache: a large map has millions of vertices.
+    std::shared_ptr<const std::vector<VertexPositionNormalTexture2Color>> buf2;
     /// The record that has built meshes from it.
     Tavek::Host::Ref<DrawInfo> owner;
 
@@ -23,6 +25,7 @@ public:
     VertexBuffer& operator=(const VertexBuffer&) = delete;
     ~VertexBuffer() { Release(); }
 
+    void setData(std::shared_ptr<const std::vector<VertexPositionNormalTexture2Color>> vertices);
     void setData(std::vector<VertexPositionNormalTexture2Color> vertices);
     void setData(std::vector<VertexPositionNormalTextureColor> vertices);
     void Release();

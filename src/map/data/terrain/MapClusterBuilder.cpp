@@ -59,7 +59,7 @@ void MapClusterBuilder::createBuffer() {
         return;
     // Host meshes are made once for a buffer, so those of the previous geometry must go.
     vb.Release();
-    vb.setData(*op_vlist);
+    vb.setData(op_vlist);
 }
 
 void MapClusterBuilder::Dispose() {

@@ -5,11 +5,13 @@
 #include "host/scene/Camera.h"
 #include "host/scene/MeshRenderer.h"
 #include "host/scene/Node.h"
+#include "host/scene/ParticleEmitter.h"
 #include "host/scene/World.h"
 #include "map/data/scenery/behaviours/AnimationMotion.h"
 #include "map/data/scenery/behaviours/AnimationTerrain.h"
 #include "map/data/scenery/behaviours/AnimationUV.h"
 #include "map/data/scenery/behaviours/BillBoard.h"
+#include "map/data/scenery/behaviours/EnvironmentEffect.h"
 #include "map/data/scenery/behaviours/Fog.h"
 #include "support/MapWorld.h"
 #include "support/Pictures.h"
@@ -113,6 +115,19 @@ TEST_F(SceneBehaviours, FogFollowsTheCameraMode) {
         ranges.push_back({world.environment.fog.start, world.environment.fog.end});
     }
     EXPECT_THAT(ranges, ElementsAre(Vector2(20, 70), Vector2(20, 70), Vector2(75, 135)));
+}
+
+TEST_F(SceneBehaviours, WeatherHoldsItsParticlesBackForTwoFrames) {
+    Host::ParticleEmitter* emitter = nullptr;
+    loadScene([&](Host::Node& node) {
+        emitter = &node.createChild("rain").addComponent<Host::ParticleEmitter>(Random(1));
+        emitter->play();
+        node.addComponent<::EnvironmentEffect>();
+    });
+    for (const bool isPlaying : {false, false, true}) {
+        host.frame();
+        EXPECT_EQ(emitter->isPlaying(), isPlaying);
+    }
 }
 
 TEST_F(SceneBehaviours, AMotionStartsAgainWhenItsNodeComesBack) {

@@ -37,7 +37,7 @@ struct Triangle {
 class Terrain : public testing::Test, public MapWorld {
 protected:
     std::vector<Triangle> triangles(const std::function<bool(const Triangle&)>& wanted) const {
-        const std::span<const Vertex> list = data.getClusterByClusterIndex(0, 0)->vb.buf2;
+        const std::span<const Vertex> list = *data.getClusterByClusterIndex(0, 0)->vb.buf2;
         std::vector<Triangle> found;
         for (size_t i = 0; i < list.size(); i += 3)
             if (const Triangle triangle{list[i], list[i + 1], list[i + 2]}; wanted(triangle))
