@@ -257,7 +257,7 @@ TEST_F(ModelTest, AForeignModelWithPivotsAndMirroringHasItsPiecesInPlace) {
 TEST_F(ModelTest, AForeignModelShowsItsEmbeddedTexture) {
     files.write("box.FBX", foreignFbx("embedded_ascii/box.FBX"));
     ModelInstance& inst = show("box.FBX");
-    lookAt({}, {.yaw = 30, .pitch = -30, .distance = 100, .fov = 20});
+    lookAt({}, {.yaw = 30, .pitch = -30, .distance = 10, .fov = 20});
     const Host::Bitmap picture = host->picture();
     keepPicture(picture, "embedded-texture");
     ASSERT_NE(inst.getDrawInfo(0)->getTexture(0), nullptr);
