@@ -1,11 +1,195 @@
 #pragma once
 
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/Color.h"
+#include "core/Routine.h"
+#include "database/rom/Event.h"
+#include "database/rom/Map.h"
+#include "map/scene/EventHeightMap.h"
+#include "map/scene/Follower.h"
+#include "map/scene/HeroTrail.h"
+#include "platform/audio/AudioCore.h"
+#include "platform/input/Input.h"
+
 namespace Tavek::Engine {
 
-/// The game logic of the field: event pages, the player's control, encounters and followers. The map scene owns it.
+class EffectDrawer;
+class MapCharacter;
+class MapData;
+class MapScene;
+
+/// The game logic of the field: event pages, touch and talk, the player's control, encounters and followers. The map
+/// scene owns it. The characters that it hands out belong to the scene's list.
 class MapEngine {
 public:
+    using Follower = Engine::Follower;
+    using PosLog = HeroTrail::PosLog;
+
+    /// The squared tilt below which the pad counts as centred.
+    static constexpr float DEAD_ZONE = 0.25f;
+
+    explicit MapEngine(MapScene& scene);
+    MapEngine(const MapEngine&) = delete;
+    MapEngine& operator=(const MapEngine&) = delete;
+    ~MapEngine();
+
+    // Events and their pages: MapEngine.cpp
+
+    /// Makes the characters of the map's events, one a step.
+    Routine LoadMapCharacter();
+    void LoadCommonEvents();
+
+    /// Chooses an event's page, and applies it if it is another one than before.
+    void checkAllSheet(MapCharacter& mapChr, bool inInitialize = false);
+    void checkAllSheet(const Guid& eventGuid);
+    void checkAllEvent();
+    /// Null when no character has that event.
+    std::shared_ptr<MapCharacter> GetMapChr(const Guid& guid) const;
+    static bool checkCondition(int a, int b, Rom::Script::Command::ConditionType type);
+    /// Does nothing when the character has that graphic already.
+    void changeCharacterGraphic(MapCharacter& mapChr, Resource::ResourceItem* image);
+
+    // Who stands where: MapEngineOccupancy.cpp
+
+    void updateEventHeightMap();
+    /// The cells that a character takes up, relative to its own.
+    std::vector<Point> getPoints(const MapCharacter& ev) const;
+    /// To be called after a grid step in the facing `moveDir`.
+    void applyCharacterMoveToEventHeightMap(MapCharacter& chr, int moveDir);
+    /// The collidable character that a step runs into, or null.
+    MapCharacter* checkCharCollision(const MapCharacter& self, int dx, int dz) const;
+    /// Another character in the cell (dx, dz) away: with `ignoreHeight` any, else one that blocks `self` there.
+    MapCharacter* getOtherChacaterFromMap(const MapCharacter& self, int dx, int dz, bool ignoreHeight) const;
+    /// The events next to the hero in a facing; for -1, in the hero's own cell.
+    std::vector<MapCharacter*> findEventCharacter(int direction) const;
+
+    // Touch and talk: MapEngineTriggers.cpp. Each tells whether it started a script.
+
+    /// Whether two characters are on about the same level.
+    static bool checkHeightDiff(const MapCharacter& a, const MapCharacter& b);
+    /// Starts a character's touch script. One that ends at once counts only while control stays locked.
+    bool runEvent(const MapCharacter* tgt);
+    bool checkAndRunTalkableScript();
+    bool checkAndRunCollisionScript();
+    bool checkAndRunCollisionScriptFromEvent(const MapCharacter& self, int selfDir);
+    /// A grid step that a script asks for; tells whether it was made.
+    bool MoveCharacter(MapCharacter& chr, int dir, const MapData& map, bool runHit2Script, bool ignoreHeight);
+
+    // The hero: MapEngineHero.cpp
+
+    /// Makes the hero on cell (x, y), at `height` if that is above 0, and the followers.
+    void CreateHeroChr(float x, float y, const MapData* mapdata, float height);
+    /// `yangle` is the camera's heading in degrees.
+    void UpdatePlayer(const MapData& map, float yangle);
+    /// Draws the poison effect over the hero.
+    void draw();
+    bool isViewMode() const;
     void setCursorVisibility(bool flag);
+    bool IsCursorVisible() const { return cursorVisible; }
+
+    // Random encounters and battle music: MapEngineEncounters.cpp
+
+    void genEncountStep();
+    /// Counts one step; true when a battle starts.
+    bool procEncount();
+    /// Selects the battle setting of the hero's cell; true when it is another one than before.
+    bool updateBattleSetting();
+    std::vector<Guid> GetEncountMonsters(const Rom::Map::BattleSetting& setting);
+    Guid ChoiceMonsterFromWeight(std::span<const Rom::Map::Encount> list);
+    /// Sets the map's music aside.
+    void PlayBattleBGM(const Resource::Bgm* bgm, const Resource::Bgs* bgs);
+    void PlayBattleWinBGM();
+    void ResumeMapBGM();
+    void RegisterBattleEvents();
+
+    // Followers: MapEngineFollowers.cpp
+
+    void createFollowers(float x, float y);
+    void updateFollowers();
+    /// Whether the game shows the column.
+    bool visibility() const;
+    /// `setToCurrent` makes it the game's setting.
+    void setFollowersVisible(bool flag, bool setToCurrent, bool forceHide = false);
+    void clearPosLogList() { trail.clear(); }
+    const std::vector<Follower>& getFollowers() const { return followers; }
+
+    // A new order: the column is emptied, filled by the pushes, and whoever was not pushed again leaves.
+    void startFollowerSort();
+    void pushFollower(int partyIndex);
+    void pushFollower(const Guid& guid);
+    void endFollowerSort();
+
+private:
+    MapCharacter& hero() const;
+
+    MapCharacter& addEventCharacter(Rom::Event& event, Point cell);
+    int choosePage(const Rom::Event& event) const;
+    bool conditionHolds(const Rom::Event::Condition& condition, const Guid& eventGuid) const;
+    void clearPage(MapCharacter& mapChr);
+    void applyPage(MapCharacter& mapChr, const Rom::Event::Sheet& page, bool inInitialize);
+    void leavePage(const MapCharacter& mapChr, bool toAnotherPage);
+    void startPageScript(MapCharacter& mapChr, const Rom::Event::Sheet& page);
+    void startMoveScript(MapCharacter& mapChr, const Rom::Event::Sheet& page);
+    void stopMoveScript(MapCharacter& mapChr);
+
+    void occupy(const std::shared_ptr<MapCharacter>& chr);
+
+    // What the ways of control share: MapEngineHero.cpp
+    void updatePoisonEffect(bool isPoison);
+    void applyPoisonStep(bool isPoison);
+    bool isControlSuspended() const;
+    void checkEncountAndRunNotCollidableEvent(bool& isEncount, bool& hitcollisionEvent);
+    bool isDashing() const;
+    void setHeroSpeed(bool dashing);
+    /// Leaves a locked motion alone.
+    void offerMotion(std::string_view name);
+    void talkOnDecide(bool overrideMotion);
+
+    // Cell by cell: MapEngineGridControl.cpp
+    void procPlayerForLegacy(const MapData& map, float yangle, bool isPoison);
+    void steerThirdPerson(float yangle);
+    void steerFirstPerson(float yangle);
+    void setGridMotion(bool walking);
+    void stepHero(const MapData& map, bool isPoison);
+
+    // Free movement: MapEngineFreeControl.cpp
+    void procPlayerForFreeMove(bool isPoison);
+    void procPlayerForFirstPerson(bool isPoison);
+    void faceCameraOrFreeCursor();
+    void moveHeroFreely(Vector2 move, bool isPoison, bool overrideMotion);
+    void stopHero(bool overrideMotion);
+
+    Routine battleStartImpl(std::vector<Guid> enemies);
+    /// Gives the map its music and colour back, once the running battle has its result. Called every frame.
+    void endFinishedBattle();
+
+    void moveFollowersForFreeMove();
+
+    MapScene& owner;
+    EventHeightMap eventHeightMap;
+
+    /// The pending grid step, the facing that goes with it and the key that asked for it.
+    Point pendingStep;
+    int dir = 0;
+    Input::KeyStates dirKey = Input::NONE;
+    /// The centre of the cell that the hero was last found in, with z as its y.
+    Vector2 lastPlayerCell;
+    std::unique_ptr<EffectDrawer> poisonEffect;
+    bool cursorVisible = true;
+
+    /// Steps until the next encounter roll.
+    int restStep = 0;
+    // What a battle has set aside.
+    Color nowScreenColor{0, 0, 0, 0};
+    std::shared_ptr<AudioCore::SoundDef> nowBgmSound;
+    const Resource::Bgs* nowBgsSound = nullptr;
+
+    std::vector<Follower> followers, followersSortingBuffer;
+    HeroTrail trail;
 };
 
 } // namespace Tavek::Engine
