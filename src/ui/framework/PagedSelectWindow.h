@@ -52,10 +52,12 @@ protected:
     virtual void DrawMenuItem(int /*index*/, Vector2 /*pos*/, bool /*enabled*/) {}
     /// An item's icon, text and number.
     void drawItemLabel(const MenuItem& item, Vector2 pos) const;
+    /// The item with its text cut to what a cell leaves beside an icon and its number.
+    MenuItem fitted(MenuItem item) const;
     /// With `isConfig` its label is "close" instead of "cancel".
     void DrawReturnBox(bool isConfig = false);
 
-    Box getReturnBoxRect() const;
+    virtual Box getReturnBoxRect() const;
     int getReturnBoxHeight() const;
     float getPageButtonPosY() const;
 

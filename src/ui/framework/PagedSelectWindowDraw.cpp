@@ -9,6 +9,8 @@ namespace {
 
 constexpr float BOX_INSET = 1;
 constexpr int NUMBER_MARGIN = 8;
+/// What an icon and the gaps take of a cell.
+constexpr int LABEL_MARGINS = 64;
 
 } // namespace
 
@@ -53,6 +55,12 @@ void PagedSelectWindow::DrawSelect(std::span<const MenuItem> items, int x, int y
 void PagedSelectWindow::drawItemLabel(const MenuItem& item, Vector2 pos) const {
     drawItem(item, pos, (itemHeight - TEXT_HEIGHT) / 4,
              static_cast<float>(cellWidth() - NUMBER_MARGIN) - numberWidth(item) * NumScale);
+}
+
+MenuItem PagedSelectWindow::fitted(MenuItem item) const {
+    const int width = cellWidth() - toInt(numberWidth(item) * NumScale) - LABEL_MARGINS;
+    item.text = p->textDrawer.GetContentText(item.text, width, NameScale);
+    return item;
 }
 
 void PagedSelectWindow::drawPageMarks() const {

@@ -2,9 +2,21 @@
 
 #include "database/Catalog.h"
 #include "database/rom/GameSettings.h"
+#include "platform/gfx/Graphics.h"
 #include "shell/GameMain.h"
+#include "shell/gamedata/GameDataManager.h"
 
 namespace Tavek::Engine {
+
+void ImageInstance::drawCropped(Vector2 corner, Vector2 area, Color color, float scale) const {
+    if (!imgId)
+        return;
+    const Point part = truncated(area * scale);
+    const Rectangle source{(Graphics::GetImageWidth(imgId) - part.x) / 2,
+                           (Graphics::GetImageHeight(imgId) - part.y) / 3, part.x, part.y};
+    Graphics::DrawImage(imgId, Rectangle{toInt(corner.x), toInt(corner.y), toInt(area.x), toInt(area.y)}, source,
+                        color);
+}
 
 WindowParamSet::WindowParamSet(GameMain& running, MenuController* menu)
     : gs(running.catalog->getGameSettings()),
@@ -21,6 +33,10 @@ WindowParamSet WindowParamSet::clone() const {
     WindowParamSet copy = *this;
     copy.pageImgId.reset();
     return copy;
+}
+
+GameData::Party& WindowParamSet::party() const {
+    return game->data->party;
 }
 
 } // namespace Tavek::Engine

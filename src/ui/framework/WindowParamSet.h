@@ -8,6 +8,10 @@
 #include "platform/gfx/TextDrawer.h"
 #include "ui/framework/WindowSkin.h"
 
+namespace Tavek::Common::GameData {
+class Party;
+}
+
 namespace Tavek::Engine {
 
 class GameMain;
@@ -20,6 +24,8 @@ struct ImageInstance {
     const Resource::ResourceItem* image = nullptr;
 
     void ChangeGraphic(const Resource::ResourceItem* grp, ImageHandle loaded) { *this = {std::move(loaded), grp}; }
+    /// Fills an area with the upper middle of the image, where a portrait has its face. A larger scale shows more.
+    void drawCropped(Vector2 corner, Vector2 area, Color color, float scale) const;
 };
 
 /// What a family of windows shares. Whoever makes it keeps it for as long as they live.
@@ -30,6 +36,7 @@ struct WindowParamSet {
 
     /// A copy without the page marks.
     WindowParamSet clone() const;
+    GameData::Party& party() const;
 
     WindowSkin window;
     WindowSkin selBox;

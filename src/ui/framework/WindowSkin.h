@@ -14,6 +14,11 @@ public:
     explicit WindowSkin(const Resource::Window* record);
     WindowSkin(const Catalog& catalog, const Guid& record);
 
+    /// From a frame's corner to its content.
+    Vector2 contentOffset() const { return {paddingLeft(), paddingTop()}; }
+    /// What the margins of both sides add to the content's size.
+    Vector2 margins() const { return contentOffset() + Vector2(paddingRight(), paddingBottom()); }
+
 private:
     ImageHandle image;
 };
