@@ -30,11 +30,15 @@ int64_t Clock::ticks() {
     return std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-DateTime Clock::now() const {
-    const std::time_t seconds = simulated ? SIMULATED_EPOCH + simulatedTicks / TICKS_PER_SECOND : std::time(nullptr);
+std::pair<DateTime, int32_t> Clock::preciseNow() const {
+    using namespace std::chrono;
+    const int64_t sinceEpoch = simulated ? SIMULATED_EPOCH * 1000 + simulatedTicks / TICKS_PER_MILLISECOND
+                                         : duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const std::time_t seconds = sinceEpoch / 1000;
     std::tm time{};
     (simulated ? gmtime_r : localtime_r)(&seconds, &time);
-    return {time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec};
+    return {{time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec},
+            static_cast<int32_t>(sinceEpoch % 1000)};
 }
 
 } // namespace Tavek::Host

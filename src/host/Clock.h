@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "core/DateTime.h"
 
@@ -22,7 +23,9 @@ public:
 
     /// The wall clock, in 100 ns ticks from some fixed moment.
     int64_t ticks();
-    DateTime now() const;
+    DateTime now() const { return preciseNow().first; }
+    /// With the millisecond.
+    std::pair<DateTime, int32_t> preciseNow() const;
 
     /// The length of a simulated frame.
     void setFrameStep(float seconds) { frameStep = seconds; }

@@ -2,6 +2,7 @@
 
 #include "battle/engine/BattleTestScene.h"
 #include "database/Catalog.h"
+#include "map/data/MapData.h"
 #include "map/scene/MapCharacter.h"
 #include "map/scene/MapScene.h"
 #include "shell/GameMain.h"
@@ -45,6 +46,7 @@ void GameMain::releaseMapScene() {
     if (!mapScene)
         return;
     mapScene->Reset();
+    mapScene->mapDrawer->Destroy();
     mapScene.reset();
 }
 

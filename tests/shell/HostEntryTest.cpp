@@ -1,0 +1,143 @@
+#include "shell/HostEntry.h"
+
+#include <sstream>
+
+#include "app/Player.h"
+#include "database/resource/Se.h"
+#include "host/render/Display.h"
+#include "host/scene/World.h"
+#include "platform/gfx/Render.h"
+#include "shell/HostResolution.h"
+#include "support/Pictures.h"
+#include "support/TestGame.h"
+#include "support/TestHost.h"
+
+namespace Tavek::Testing {
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Draws host frames without stepping the game.
+struct Repainter : Host::Entry {
+    void repaint() override { HostEntry::self()->repaint(); }
+};
+
+Color repaintedColor(TestGame& game) {
+    Repainter repainter;
+    game.host().runFrame(repainter);
+    return game.picture().at(480, 270);
+}
+
+TEST(HostEntry, SkipsTwoFramesAndThenShowsTheLoadingText) {
+    TestGame game;
+    game.start();
+    game.step(2);
+    EXPECT_THAT(drawnTexts(), IsEmpty());
+    EXPECT_EQ(game.system().playTime, 0);
+
+    SharpQorGfx::Render::setClearColor(0, 0, 0, 1);
+    game.step();
+    EXPECT_EQ(game.main().getScenes(), GameMain::Scenes::NONE);
+    EXPECT_THAT(drawnTexts(), ElementsAre("Loading"));
+    const Host::Bitmap picture = game.picture();
+    keepPicture(picture, "loading");
+    const Rectangle text = boundsOf(picture, near(Colors::White, 100));
+    EXPECT_NEAR(text.right(), 960 - 18, 3);
+    EXPECT_NEAR(text.bottom(), 540 - 18, 6);
+}
+
+TEST(HostEntry, StartsFromTheGameSettings) {
+    TestGame game;
+    game.settings.defaultBgmVolume = 80;
+    game.settings.defaultSeVolume = 30;
+    game.settings.seDecide = game.addSound<Resource::Se>("ding").guId;
+    game.settings.seCancel = game.hero.guId;
+    game.start();
+
+    EXPECT_EQ(game.system().bgmVolume, 80);
+    EXPECT_EQ(game.system().seVolume, 30);
+    EXPECT_GE(game.main().se.decide, 0);
+    EXPECT_EQ(game.main().se.cancel, -1);
+    EXPECT_EQ(game.main().se.select, -1);
+}
+
+TEST(HostEntry, OneGameForEachRun) {
+    TestGame game;
+    game.start();
+    game.system().SetVariable(1, 7);
+    HostEntry().start();
+    EXPECT_EQ(game.system().GetVariable(1), 7);
+
+    game.stop();
+    EXPECT_EQ(GameMain::instance, nullptr);
+    EXPECT_EQ(HostEntry::self(), nullptr);
+    game.start();
+    EXPECT_EQ(game.system().GetVariable(1), 0);
+}
+
+TEST(HostEntry, AGameWithoutSettingsIsOneErrorLine) {
+    TestGame game;
+    game.save();
+    ASSERT_TRUE(std::filesystem::remove(game.files / "GameSettings.tvr"));
+
+    std::ostringstream output, errors;
+    const int status = App::runPlayer(
+        {game.files.path(), "--headless", "--frames", "3", "--save-dir", game.options.saveFolder},
+        [] { return std::make_unique<HostEntry>(); }, output, errors);
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(errors.str(), "tavek-player: " + game.files.path().string() + " holds no game settings\n");
+}
+
+TEST(HeldFrame, CoversTheSceneThroughTheFrameThatReleasesIt) {
+    TestGame game;
+    game.start();
+    SharpQorGfx::Render::setClearColor(1, 0, 0, 1);
+    HostEntry::capture();
+    SharpQorGfx::Render::setClearColor(0, 0, 1, 1);
+    EXPECT_THAT(repaintedColor(game), IsColor(Colors::Red));
+
+    HostEntry::blackout();
+    HostEntry::reserveClearFB();
+    EXPECT_THAT(repaintedColor(game), IsColor(Colors::Black));
+    EXPECT_FALSE(HostEntry::isFBCaptured());
+    EXPECT_THAT(repaintedColor(game), IsColor(Colors::Blue));
+
+    game.host().world().find("Main Camera")->setActive(false);
+    HostEntry::capture();
+    EXPECT_FALSE(HostEntry::isFBCaptured());
+}
+
+TEST(HostResolution, RendersWideScreensAtALowerResolution) {
+    const std::pair<Point, Point> cases[] = {
+        {{1921, 1080}, {1921, 1080}}, {{1922, 961}, {961, 480}},    {{2400, 1080}, {1200, 540}},
+        {{3839, 2160}, {1919, 1079}}, {{5120, 2880}, {1920, 1080}},
+    };
+    for (const auto& [screen, expected] : cases) {
+        Host::Engine host({.width = screen.x, .height = screen.y});
+        HostResolution::Start();
+        HostResolution::Down();
+        HostResolution::Up();
+        EXPECT_EQ((Point{host.display().screenWidth(), host.display().screenHeight()}), expected);
+    }
+}
+
+TEST(HostResolution, StartsItsSamplesOverWhenTheRateSags) {
+    Host::Engine host;
+    HostResolution::Start();
+    const auto runFrames = [&](int count, float seconds) {
+        host.clock().setFrameStep(seconds);
+        for (int i = 0; i < count; ++i) {
+            host.clock().beginFrame();
+            HostResolution::Update();
+        }
+        return HostResolution::GetFrameRateAve();
+    };
+    EXPECT_NEAR(runFrames(4, 1 / 40.0f), 46.67, 0.01);
+    EXPECT_NEAR(runFrames(1, 0.5f), 46.67, 0.01) << "a pause is no sample";
+    EXPECT_EQ(runFrames(1, 1 / 40.0f), 60);
+}
+
+} // namespace
+} // namespace Tavek::Testing
