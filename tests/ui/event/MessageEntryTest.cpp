@@ -93,7 +93,7 @@ TEST(MessageEntry, WrapsAtWordsAsPlainTextDoes) {
 
 TEST(MessageEntry, DrawsWhatTheClockHasRevealedRowByRow) {
     Testing::TestHost host;
-    MessageEntry entry = parsed("\\c[FF0000]Red \\c\\r[漢字,かんじ]\n\n\\c[0000FF]\\z[150]\\uBlue");
+    MessageEntry entry = parsed("\\c[FF0000]Red \\c[00FF00]\\r[漢字,かんじ]\n\n\\c[0000FF]\\z[150]\\uBlue");
     const auto draw = [&] { entry.drawStringWithCommands(TextDrawer(), {100, 100}); };
 
     entry.time = 2.5f;
@@ -104,10 +104,10 @@ TEST(MessageEntry, DrawsWhatTheClockHasRevealedRowByRow) {
     const Host::Bitmap picture = host.picture(draw);
     Testing::keepPicture(picture, "message-text");
     const Rectangle red = Testing::boundsOf(picture, Testing::near(Colors::Red));
-    const Rectangle white = Testing::boundsOf(picture, Testing::near(Colors::White, 60));
+    const Rectangle green = Testing::boundsOf(picture, Testing::near({0, 255, 0}, 100));
     const Rectangle blue = Testing::boundsOf(picture, Testing::near(Colors::Blue));
-    EXPECT_GT(white.x, red.right());
-    EXPECT_LT(white.y, 100) << "the ruby stands above its run";
+    EXPECT_GT(green.x, red.right());
+    EXPECT_LT(green.y, 100) << "the ruby stands above its run";
     EXPECT_GT(blue.y, red.bottom() + 24) << "the blank line keeps its room";
     EXPECT_GT(blue.height, red.height * 3 / 2);
 }
