@@ -1,8 +1,25 @@
 #include "host/scene/Mesh.h"
 
+#include <bit>
 #include <numeric>
+#include <optional>
 
 namespace Tavek::Host {
+namespace {
+
+constexpr int WELD_SLOT_BITS = 12;
+
+size_t weldSlot(const Vertex& vertex) {
+    constexpr uint32_t scramble = 0x9E3779B1;
+    uint32_t hash = 0;
+    // Adding 0 turns -0 into 0, which it equals.
+    for (const Vector3& part : {vertex.position, vertex.normal})
+        for (const float value : {part.x, part.y, part.z})
+            hash = (std::rotl(hash, 13) ^ std::bit_cast<uint32_t>(value + 0.0f)) * scramble;
+    return hash >> (32 - WELD_SLOT_BITS);
+}
+
+} // namespace
 
 std::shared_ptr<Mesh> Mesh::fromTriangles(std::vector<Vertex> vertices) {
     auto mesh = std::make_shared<Mesh>();
@@ -16,6 +33,24 @@ std::shared_ptr<Mesh> Mesh::fromTriangles(std::vector<Vertex> vertices) {
     mesh->vertices = std::move(vertices);
     mesh->recalculateBounds();
     return mesh;
+}
+
+void Mesh::weld() {
+    const std::vector<Vertex> looseVertices = std::exchange(vertices, {});
+    const std::vector<SkinWeights> looseSkin = std::exchange(skin, {});
+    const bool skinned = !looseSkin.empty();
+    std::vector<std::optional<uint32_t>> recent(1 << WELD_SLOT_BITS);
+
+    for (uint32_t& index : indices) {
+        std::optional<uint32_t>& kept = recent[weldSlot(looseVertices[index])];
+        if (!kept || vertices[*kept] != looseVertices[index] || (skinned && skin[*kept] != looseSkin[index])) {
+            kept = static_cast<uint32_t>(vertices.size());
+            vertices.push_back(looseVertices[index]);
+            if (skinned)
+                skin.push_back(looseSkin[index]);
+        }
+        index = *kept;
+    }
 }
 
 void Mesh::recalculateBounds() {

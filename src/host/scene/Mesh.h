@@ -15,6 +15,8 @@ struct Vertex {
     Vector3 normal{0, 0, 0};
     Vector2 texCoord{0, 0};
     Color color = Colors::White;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// The joints that move one vertex.
@@ -23,6 +25,8 @@ struct SkinWeights {
 
     std::array<uint8_t, COUNT> joints{};
     std::array<float, COUNT> weights{};
+
+    bool operator==(const SkinWeights&) const = default;
 };
 
 /// Triangles whose fronts run clockwise. Shared by the surfaces that show it, and not changed once it is shared.
@@ -49,6 +53,9 @@ struct Mesh {
     /// A mesh of one triangle for every three vertices, with flat normals. Vertices left over are not drawn.
     static std::shared_ptr<Mesh> fromTriangles(std::vector<Vertex> vertices);
 
+    /// Lets triangles share the vertices that they have in common, each of which is then shaded only once. Equal
+    /// vertices that lie far apart in the list may stay apart.
+    void weld();
     /// Sets the bounds of the mesh and of its joints from the vertices.
     void recalculateBounds();
 };

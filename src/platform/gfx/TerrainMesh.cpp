@@ -32,7 +32,9 @@ std::shared_ptr<Host::Mesh> buildMesh(const std::vector<MapVertex>& source, Colo
                             .texCoord = vertex.tc,
                             .color = Tavek::Color::fromFloats(color.r, color.g, color.b, color.a)});
     }
-    return Host::Mesh::fromTriangles(std::move(vertices));
+    std::shared_ptr<Host::Mesh> mesh = Host::Mesh::fromTriangles(std::move(vertices));
+    mesh->weld();
+    return mesh;
 }
 
 } // namespace

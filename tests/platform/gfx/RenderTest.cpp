@@ -146,6 +146,7 @@ TEST_F(RenderTest, TerrainIsTexelTimesVertexColourWithHolesWhereTheTextureIsClea
 
     const Host::Mesh& mesh = *terrain().front()->getComponent<Host::MeshRenderer>()->mesh();
     EXPECT_EQ(mesh.vertices.front().color, Color(127, 255, 255, 0));
+    EXPECT_EQ(mesh.vertices.size(), 4) << "the two triangles share an edge";
 }
 
 TEST_F(RenderTest, AMapBufferIsBuiltOncePerPlaceAndGoesWithItsRelease) {

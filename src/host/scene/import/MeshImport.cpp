@@ -85,6 +85,7 @@ Model::Surface importMesh(const aiMesh& source, const NodeTable& nodes, size_t o
     Model::Surface surface{.mesh = mesh};
     if (source.HasBones())
         surface.joints = readSkin(source, nodes, owner, *mesh);
+    mesh->weld();
     mesh->recalculateBounds();
     return surface;
 }
