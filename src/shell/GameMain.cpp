@@ -74,9 +74,9 @@ GameMain::GameMain() : controller(std::make_unique<Controller>()) {
 // The scenes go first, while everything that they can reach through this object is still there.
 GameMain::~GameMain() {
     taskList.clear();
-    releaseMapScene();
     battleTestScene.reset();
     titleScene.reset();
+    releaseMapScene();
     instance = nullptr;
 }
 

@@ -20,15 +20,22 @@ namespace {
 
 const RunReset reset(RunReset::Layer::GameData, [] { GameDataManager::sRecentDataVersion = 0; });
 
-/// Refuses a string that is not UTF-8, which in a saved game can only be damage.
+/// A string's length has at most five 7-bit groups, and 31 bits.
+bool startsWithOverlongLength(ByteView bytes) {
+    return bytes.size() >= 5 && (bytes[0] & bytes[1] & bytes[2] & bytes[3] & 0x80) != 0 && bytes[4] > 0x07;
+}
+
+/// Refuses the malformed strings that BinaryReader gets by with: in a saved game they can only be damage.
 class PayloadReader : public BinaryReader {
 public:
     explicit PayloadReader(ByteView payload) : BinaryReader(payload), mPayload(payload) {}
 
     std::string ReadString() override {
+        if (startsWithOverlongLength(mPayload.subspan(position())))
+            throw FormatError("A saved game holds a string of an impossible length.");
         std::string text = BinaryReader::ReadString();
         if (!asText(mPayload.first(position())).ends_with(text))
-            throw FormatError("A saved game holds a malformed string.");
+            throw FormatError("A saved game holds a string that is not UTF-8.");
         return text;
     }
 
