@@ -30,7 +30,6 @@ private:
     void awaitStack();
     void askAbout(const Rom::Item& item);
     void awaitAnswer();
-    void refuse();
     void finish();
 
     WindowParamSet& res;

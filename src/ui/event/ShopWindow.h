@@ -50,15 +50,20 @@ private:
     void askQuestion();
     void awaitAnswer();
     void leave();
-    void openList(ShopType trade);
+    void startBuying();
+    void openList(ShopType wanted, std::vector<Ware> offered);
     void closeList();
     void browse();
     void choose(int index);
     void awaitQuantity();
     void trade(int quantity);
     void returnToList();
-    void animatePanels();
+    void drawDescription(const Rom::Item& item) const;
+
+    bool hasRoom() const;
+    int mostToBuy(const Ware& ware) const;
     std::vector<Ware> CreateSellList() const;
+    const Ware& currentWare() const;
 
     WindowParamSet& res;
     ChoicesWindow& choices;

@@ -36,7 +36,8 @@ public:
 
 private:
     bool hasWayOut() const;
-    std::optional<int> nextRowInColumn(Point from, bool up) const;
+    /// Nothing when the whole column is blank.
+    std::optional<int> stepsToNextRow(Point from, int direction) const;
 
     std::vector<std::vector<InputObject>> rows;
     int width = 0;

@@ -27,7 +27,7 @@ private:
     void type(std::u16string_view character);
     void erase();
     int slotCount() const;
-    float slotCentre(int slot) const;
+    Vector2 slotPosition(int slot) const;
 
     const InputWindow& inputWindow;
     std::u16string inputs;

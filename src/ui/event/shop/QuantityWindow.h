@@ -1,7 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/event/PopupAnimation.h"
-#include "ui/event/shop/ShopList.h"
+#include "ui/event/shop/Ware.h"
+#include "ui/framework/Blinker.h"
+#include "ui/framework/IconSheets.h"
+#include "ui/framework/WindowParamSet.h"
 
 namespace Tavek::Engine {
 
@@ -24,14 +29,15 @@ private:
     std::optional<int> readInput();
     /// True when the pointer is held outside the window.
     bool readPointer();
-    void holdArrows(bool up, bool down);
+    /// A touched arrow works by holding its key down.
+    static void holdArrows(bool up, bool down);
     void drawNumberBox() const;
     void drawTexts() const;
 
     Vector2 fullSize() const;
     Vector2 innerCorner() const;
     Vector2 numberBoxCorner() const;
-    int innerWidth() const;
+    float innerWidth() const;
 
     WindowParamSet& res;
     ImageHandle cursorImgId;
