@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -124,6 +125,11 @@ public:
     void endFollowerSort();
 
 private:
+    struct MapMusic {
+        std::shared_ptr<AudioCore::SoundDef> bgm;
+        const Resource::Bgs* bgs = nullptr;
+    };
+
     MapCharacter& hero() const;
 
     MapCharacter& addEventCharacter(Rom::Event& event, Point cell);
@@ -163,6 +169,8 @@ private:
     void moveHeroFreely(Vector2 move, bool isPoison, bool overrideMotion);
     void stopHero(bool overrideMotion);
 
+    void countEncountStep();
+    void startRandomBattle(std::vector<Guid> enemies);
     Routine battleStartImpl(std::vector<Guid> enemies);
     /// Gives the map its music and colour back, once the running battle has its result. Called every frame.
     void endFinishedBattle();
@@ -183,10 +191,9 @@ private:
 
     /// Steps until the next encounter roll.
     int restStep = 0;
-    // What a battle has set aside.
-    Color nowScreenColor{0, 0, 0, 0};
-    std::shared_ptr<AudioCore::SoundDef> nowBgmSound;
-    const Resource::Bgs* nowBgsSound = nullptr;
+    // What a battle has set aside; empty outside one.
+    std::optional<Color> nowScreenColor;
+    std::optional<MapMusic> mapMusic;
 
     std::vector<Follower> followers, followersSortingBuffer;
     HeroTrail trail;

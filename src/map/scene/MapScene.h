@@ -15,6 +15,7 @@
 #include "shell/GameMain.h"
 #include "shell/gamedata/StartSettings.h"
 #include "ui/event/MessageEntry.h"
+#include "ui/framework/ControlLock.h"
 
 namespace Tavek::Engine {
 
@@ -37,7 +38,7 @@ class ToastWindow;
 /// The scene of the field: the map, its characters, scripts, camera and windows, and the battle that runs on top of
 /// it. GameMain makes one for every game. Scripts run against a MapScene, so the battle event host is one too: it has
 /// windows, pictures and runners of its own, but no map engine, map drawer or battle manager.
-class MapScene : public std::enable_shared_from_this<MapScene> {
+class MapScene : public ControlLock, public std::enable_shared_from_this<MapScene> {
 public:
     /// The bit of `playerLocked` that events set and clear.
     static constexpr int32_t PLAYER_LOCK_BY_EVENT = 0x10000;
@@ -93,13 +94,13 @@ public:
     /// What the on-screen pad needs to know.
     PadSituation::MapState padState() const;
 
-    // Changing the map, and its part of a saved game (MapSceneChange.cpp).
+    // Changing the map, and its part of a saved game (MapSceneChange.cpp, MapSceneSave.cpp).
 
     /// Sets `map` before it returns, and loads it over the next frames.
     void ChangeMap(ChangeMapParams params);
     /// The next Update makes the change.
     void ReservationChangeMap(const Guid& guid, int x, int y);
-    bool isMapChangeReserved() const { return reservedMap != Guid{}; }
+    bool isMapChangeReserved() const { return !reservedMap.empty(); }
     void playMapBgm();
     std::vector<GameData::Event> saveEventState() const;
     GameData::CameraSettings saveCameraSettings() const;
@@ -115,8 +116,8 @@ public:
     void ExclusionAllEvents(const std::shared_ptr<ScriptRunner>& scriptRunner, bool inverse);
     /// Stops every runner that the rule governs.
     void ExclusionAllEvents() { exclusiveRunner = dummyRunner; }
-    void LockControl();
-    void UnlockControl();
+    void LockControl() final;
+    void UnlockControl() final;
     bool isPlayerLockedByEvent() const { return playerLocked >= PLAYER_LOCK_BY_EVENT; }
     /// The first runner of that event; null when it has none.
     virtual std::shared_ptr<ScriptRunner> GetScriptRunner(const Guid& eventGuid) const;
@@ -259,10 +260,10 @@ public:
     std::unique_ptr<MessageWindow> messageWindow;
     std::unique_ptr<ChoicesWindow> choicesWindow;
     std::unique_ptr<MoneyWindow> moneyWindow;
+    std::unique_ptr<ToastWindow> toastWindow;
     std::unique_ptr<ShopWindow> shopWindow;
     std::unique_ptr<InputStringWindow> inputStringWindow;
     std::unique_ptr<ItemTrashController> trashWindow;
-    std::unique_ptr<ToastWindow> toastWindow;
 
     ScriptRunnerDictionary runnerDic;
     /// The runner whose dialogue portraits are on the screen.
@@ -332,18 +333,98 @@ private:
         int y = 0;
     };
 
-    void initializeMenu(bool withBattle);
+    /// A smooth turn of the camera's heading.
+    struct CameraTurn {
+        float startAngleY = 0;
+        // How far it has come and how far it goes, with their signs.
+        float currentScrollAngleY = 0;
+        float targetScrollAngleY = 0;
+        /// The heading at which it ends.
+        float scrollAngleY = 0;
+    };
+
+    explicit MapScene(GameMain* game);
+    void initializeMenu();
+    void createBattleManager();
+
+    bool takeReservations();
+    void updateField(float heading);
+    void updateWindows();
+    bool canOpenMenu() const;
+    void drawField();
+    void drawCharacters(SharpQorGfx::Render& scn, bool isShadowScene);
+    void drawTint() const;
+
+    Routine changeMapImpl(ChangeMapParams params);
+    Rom::Map* findMap(const Guid& guid) const;
+    void enterMap(Rom::Map& next, const ChangeMapParams& params);
+    void dropMapCharacters();
+    void dropMapRunners();
+    std::shared_ptr<ScriptRunner> findRunnerToKeep() const;
+    void placeHero(const ChangeMapParams& params);
+    void loadEventState(const std::vector<GameData::Event>& eventStates);
+    void runOpeningScripts();
+
+    bool isExcluded(const ScriptRunner& runner) const;
+    void clearExclusion() { ExclusionAllEvents(nullptr, false); }
+    std::shared_ptr<ScriptRunner> addCallingRunner(const Guid& eventGuid);
+
+    void applyMapCamera(CameraMode oldMode);
+    void loadCameraSettings(const GameData::CameraSettings& camera);
+    void takeThirdPersonSettings();
+    void takeFirstPersonSettings();
+    void enterCameraMode(CameraMode mode);
+    void showHeroForCamera();
+    float heroHeading() const;
+    void updateCamera();
+    bool takesCameraKeys() const;
+    void steerThirdPersonCamera();
+    void steerFirstPersonCamera();
+    bool advanceCameraTurn(float degreesPerFrame);
+
+    bool isBattleShown() const;
+    bool isIn3DBattle() const;
+    void applyBattleResult();
+    void leaveBattle();
+    void BattleWin();
+    void loseGame();
+    void reviveAfterDefeat();
+
+    void startFade(FadeStatus direction);
+    void RunFade();
+    void ProcGameOver();
+    void DrawGameOver() const;
+    void procGameOverRivival(const GameData::GameOverSettings& settings);
+    void procGameOverAdvancedRivival(const GameData::GameOverSettings& settings);
+    void MoveMap();
+    void ExecGameoverEvent();
+    void watchGameoverEvent();
+    void endRevival();
 
     Guid reservedMap;
     int reservedX = 0;
     int reservedY = 0;
     GameMain::Scenes reservedScene = GameMain::Scenes::NONE;
+    /// Drawn from the back.
     std::vector<EffectDrawEntry> effectDrawEntries;
     /// Never registered, so that making it the exclusive runner stops all that are.
     std::shared_ptr<ScriptRunner> dummyRunner;
+
+    CameraTurn turn;
     bool isCameraScrollByInput = false;
     bool isCameraScrollByEvent = false;
-    void startFade(FadeStatus direction);
+    std::unique_ptr<VrCameraData> m_VrCameraData;
+
+    float fadeFrame = 0;
+    // Each runs once, at the end of the next fade in its direction.
+    std::function<void()> EndFadeIn;
+    std::function<void()> EndFadeOut;
+    ImageHandle gameOverImgId;
+    Color gameoverColor;
+    /// The runner that calls the game-over event.
+    std::shared_ptr<ScriptRunner> currentScriptRunner;
+    /// The locks of the lost battles whose revival is under way. The game-over event can lose another.
+    int revivalLocks = 0;
 };
 
 } // namespace Tavek::Engine

@@ -4,11 +4,20 @@
 
 namespace Tavek::Engine {
 
+class MapScene;
 struct WindowParamSet;
 
 /// The field menu. The map scene owns it.
 class MenuController {
 public:
+    explicit MenuController(MapScene& parent);
+
+    void Show();
+    void Update();
+    void Draw();
+    void Reset();
+    void RefreshPartyChr();
+    bool IsClosing() const;
     bool isVisible() const;
     void goToClose();
 
