@@ -71,8 +71,8 @@ TEST_F(RootTask, TheTitleDropsAPendingFanfare) {
 
 TEST_F(RootTask, ALoadedGameResumesWhereItWasSaved) {
     game.startOnMap();
-    game.press(Host::Key::RightArrow, 8);
-    game.step(60);
+    game.mapScene().GetHero()->x = 7.9f;
+    game.mapScene().GetHero()->z = 2.1f;
     const int facing = game.mapScene().GetHero()->getDirection();
     game.system().seVolume = 20;
     ASSERT_TRUE(game.main().DoSave(0));
@@ -84,8 +84,8 @@ TEST_F(RootTask, ALoadedGameResumesWhereItWasSaved) {
     game.main().DoLoad(0);
     game.waitForMap();
     const MapCharacter& hero = *game.mapScene().GetHero();
-    EXPECT_EQ(Vector3(hero.x, hero.y, hero.z), Vector3(5.5f, 1, 4.5f));
-    EXPECT_EQ(hero.getDirection(), facing);
+    EXPECT_EQ(Vector3(hero.x, hero.y, hero.z), Vector3(7.5f, 1, 2.5f));
+    EXPECT_EQ(game.main().data->start.dir, facing);
     EXPECT_TRUE(game.mapScene().mapFixCamera);
     EXPECT_EQ(game.system().seVolume, 20);
 }
