@@ -49,7 +49,7 @@ void writeJapaneseFolder(Project& project, const std::filesystem::path& gameFold
     setTexts(project.settings(), Language::Japanese);
     writeCatalogFile(folder / "GameSettings.tvr", project.catalog(), settingsRecords(project));
     setTexts(project.settings(), Language::English);
-    writeFile(folder / logo, paintTitleLogo(U"THE HARBOUR LANTERN", U"みなとの灯火").png());
+    writeFile(folder / logo, paintTitleLogo(U"みなとのともしび", U"港の灯火").png());
     // A language folder counts only when it has an asset list.
     Host::writeAssetList(folder);
 }

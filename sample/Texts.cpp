@@ -146,7 +146,7 @@ constexpr Wording attributes[] = {
 } // namespace
 
 void setTexts(Rom::GameSettings& settings, Language language) {
-    settings.name = Wording{"The Harbour Lantern", "みなとの灯火"}.in(language);
+    settings.name = Wording{"The Harbour Lantern", "港の灯火"}.in(language);
     settings.title.selectItemNewGameText = Wording{"New Game", "はじめから"}.in(language);
     settings.title.selectItemContinueText = Wording{"Continue", "つづきから"}.in(language);
     settings.title.selectItemOptionText = Wording{"Settings", "設定"}.in(language);

@@ -94,9 +94,9 @@ void paintClothes(Canvas& canvas, const Person& person) {
     switch (person.dress) {
     case Tunic: solid(canvas, rectangle(151, 364, 18, 160), person.trim, 4); break;
     case Robe:
-        solid(canvas, "M134 324 L114 336 200 470 214 450 Z", person.trim, 4);
+        solid(canvas, "M134 324 L114 336 150 392 166 368 Z", person.trim, 4);
         solid(canvas, "M186 324 L206 336 118 474 104 456 Z", person.trim, 4);
-        solid(canvas, rectangle(86, 456, 148, 36, 6), person.trim, 6);
+        solid(canvas, "M85 452 Q160 464 235 452 L236 488 Q160 500 84 488 Z", person.trim, 6);
         break;
     case Apron:
         solid(canvas, Shape("M98 342 L118 334 126 410 194 410 202 334 222 342 214 420 222 520 98 520 106 420 Z"),

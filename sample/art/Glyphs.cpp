@@ -20,8 +20,8 @@ void smoke(Canvas& canvas) {
 }
 
 void beam(Canvas& canvas) {
-    for (int layer = 1; layer <= 6; ++layer)
-        canvas.fill(ellipse(centre.x, centre.y, 7 * layer, 40 + layer), faded(white, 0.28));
+    for (int layer = 1; layer <= 20; ++layer)
+        canvas.fill(ellipse(centre.x, centre.y, 2.2 * layer, 36 + 0.5 * layer), faded(white, 0.1));
 }
 
 } // namespace

@@ -33,12 +33,12 @@ Canvas paintTitleLogo(std::u32string_view upper, std::u32string_view lower) {
 
 Canvas paintSplash() {
     Canvas canvas(480, 270, Canvas::Edges::Smooth);
-    // A map cell with a star above it.
-    canvas.fill("M240 66 L300 96 240 126 180 96 Z", grass).fill("M180 96 L240 126 240 166 180 136 Z", wood);
-    canvas.fill("M300 96 L240 126 240 166 300 136 Z", tone(wood, -1.2))
-        .fill("M180 96 L240 126 300 96 300 106 240 136 180 106 Z", leaf);
-    canvas.fill(ellipse(240, 98, 20, 8), leaf)
-        .draw(star(240, 52, 38, 12, 4), Paint::vertical(20, yellow, 84, orange), white, 3);
+    // A compass rose.
+    const Shape point = "M240 96 L240 20 255 81 Z";
+    canvas.fill(circle(240, 96, 54), navy).fill(circle(240, 96, 45).stroked(2), sky);
+    canvas.fill(star(240, 96, 44, 14, 4).turned(45, {240, 96}), water).fill(star(240, 96, 76, 21.2, 4), gold);
+    for (int side = 0; side < 4; ++side)
+        canvas.fill(point.turned(90 * side, {240, 96}), orange);
     paintBold(canvas, lettering(U"TAVEK", {240, 216}, 58, 12), 4, navy);
     return canvas;
 }

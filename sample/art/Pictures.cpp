@@ -71,6 +71,19 @@ private:
     double mHaziness = 0;
 };
 
+/// An ellipse with an uneven edge.
+Shape patch(double x, double y, double radiusX, double radiusY) {
+    constexpr int corners = 90;
+    Shape::Contour outline;
+    for (int i = 0; i < corners; ++i) {
+        const double turns = double(i) / corners;
+        const double reach = 1 + 0.1 * wave(3 * turns + noise(int(x))) + 0.06 * wave(8 * turns + noise(int(y))) +
+                             0.025 * wave(19 * turns);
+        outline.push_back({x + radiusX * reach * wave(turns), y + radiusY * reach * wave(turns + 0.25)});
+    }
+    return polygon(std::move(outline));
+}
+
 constexpr Vec2 lighthouseLamp{396, 62};
 
 /// The sea, and the village on its headland.
@@ -159,9 +172,9 @@ Canvas islandMap() {
     const Shape island = "M34 118 C16 90 48 78 58 58 C70 26 120 34 146 28 C200 16 222 56 204 84 C196 110 160 108 140 "
                          "124 C110 146 56 146 34 118 Z";
     stage.fill(island.stroked(12), faded(water, 0.35)).draw(island, mixed(lime, sand, 0.45), wood, 1);
-    stage.fill(ellipse(150, 94, 22, 10) + ellipse(164, 86, 14, 8), mixed(violet, sand, 0.25));
+    stage.fill(patch(152, 90, 26, 12), mixed(violet, sand, 0.25));
     for (int i = 0; i < 12; ++i)
-        stage.fill(circle(72 + i * 8.5, 122 - i * 4.6 + 9 * wave(i / 9.0), 1.7), red);
+        stage.fill(circle(78 + i * 8.5, 122 - i * 4.9 + 7 * wave(i / 11.0), 1.7), red);
     stage.haze(sand, 0.2);
     stage.stand(Scenery::pineTree(), {{92, 60}, {106, 56}, {78, 72}, {120, 62}, {98, 74}}, 8);
     stage.stand(Scenery::boulder(), {{146, 50}, {198, 58}}, 18);
@@ -189,7 +202,8 @@ Canvas plains() {
     stage.stand(Scenery::pineTree(), {{96, 130}, {112, 132}, {130, 129}, {300, 130}, {392, 131}, {408, 129}}, 10);
     stage.haze(sky, 0);
     stage.land(ridge(stage, 134, 10, 1, 3), 124, grass);
-    stage.land(ellipse(240, 196, 170, 40) + "M200 220 L280 220 330 270 150 270 Z", 156, mixed(soil, sand, 0.5));
+    stage.land(patch(240, 190, 160, 36) + "M196 210 Q206 244 160 272 L310 272 Q276 240 296 210 Z", 156,
+               mixed(soil, sand, 0.5));
     stage.stand(Scenery::oak(), {{58, 146}, {440, 148}}, 26);
     stage.stand(Scenery::oak(), {{10, 172}, {478, 180}}, 44, 60);
     stage.stand(Scenery::bush(), {{86, 152}, {408, 156}}, 28);
@@ -206,7 +220,7 @@ Canvas marsh() {
     stage.haze(slate, 0.25);
     stage.land(ridge(stage, 132, 8, 2, 1), 124, pine);
     const Shape pools =
-        ellipse(70, 176, 96, 16) + ellipse(410, 214, 110, 24) + ellipse(300, 144, 70, 7) + ellipse(110, 250, 120, 18);
+        patch(70, 186, 96, 14) + patch(410, 214, 110, 24) + patch(300, 144, 70, 7) + patch(110, 250, 120, 18);
     stage.draw(pools, Paint::vertical(130, violet, 260, plum), tone(pine, -2), 1.5);
     stage.ripple(pools, 136, 260, 6, mixed(violet, pink, 0.5));
     stage.fill(rectangle(0, 124, sceneWidth, 40), Paint::vertical(124, faded(steel, 0.45), 164, faded(steel, 0)));

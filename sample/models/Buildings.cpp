@@ -22,10 +22,10 @@ void addRoof(Model& model, double width, double depth, double base, double rise,
                                    .at(eaves * ((column + 0.5) / columns - 0.5), 0.06, rowDepth * (row + 0.5))
                                    .turned(pitch, 0, 0);
             model.add(tile.repeatedAround(2).at(0, base + rise, 0),
-                      tone(tiles, noise(row, column) * 0.7 - 0.2 - row % 2 * 0.4));
+                      tone(tiles, noise(row, column) * 0.9 - 1.2 - row % 2 * 0.35));
         }
     }
-    model.add(box(eaves + 0.06, 0.16, 0.16).turned(45, 0, 0).at(0, base + rise + 0.06, 0), tone(tiles, -1.5));
+    model.add(box(eaves + 0.06, 0.16, 0.16).turned(45, 0, 0).at(0, base + rise + 0.06, 0), tone(tiles, -2.2));
 }
 
 /// A window in a wall that faces +z through the origin, moved into place by `place`.
@@ -66,7 +66,7 @@ Model house(int cells, int storeys, Color tiles, Color shutters) {
         const double sill = 0.92 + storey * 1.2;
         model.add(block(width + 0.06, 0.1, houseDepth + 0.06).at(0, storeyHeight - 0.12 + storey * 1.25, 0), bark);
         for (int cell = -cells / 2; cell <= cells / 2; ++cell)
-            if (cell != 0 || storey > 0)
+            if (cell != 0)
                 addWindow(model, Transform::shift({cell * 0.87, sill, front}), shutters);
         for (const double side : {90, 180, 270})
             addWindow(model,
@@ -150,7 +150,7 @@ Model blueCottage() {
 Model shop() {
     Model model = house(3, 1, teal, red);
     addAwning(model, 2.7, 0.5, {0, 1.46, front + 0.34}, orange);
-    addShopSign(model, {0, 2.2, front}, cylinder(0.17, 0.17, 0.1).at(0, -0.05, 0).turned(90, 0, 0));
+    addShopSign(model, {0, 2.05, front + 0.24}, cylinder(0.17, 0.17, 0.1).at(0, -0.05, 0).turned(90, 0, 0));
     return model;
 }
 
@@ -158,7 +158,7 @@ Model inn() {
     Model model = house(5, 2, orange, navy);
     const Solid bed = box(0.44, 0.09, 0.1).at(0, -0.04, 0) + box(0.05, 0.3, 0.1).at(-0.22, 0, 0) +
                       box(0.05, 0.2, 0.1).at(0.22, -0.05, 0) + box(0.12, 0.06, 0.1).at(-0.11, 0.05, 0);
-    addShopSign(model, {0, 1.62, front + 0.16}, bed);
+    addShopSign(model, {0, 2.08, front + 0.04}, bed);
     return model;
 }
 
@@ -193,14 +193,15 @@ Model windmill() {
 
 Model crypt() {
     Model model;
+    addRoof(model, 2.5, 2.6, 2.22, 0.8, slate, stone);
+    model.transform(Transform::turn({0, 90, 0}));
     model.add(block(2.95, 0.18, 2.95), slate)
         .add(block(2.5, 2, 2.3).at(0, 0, -0.15), stone)
         .add(block(2.85, 0.22, 2.85).at(0, 2, 0), slate);
-    model.add(slab({{-1.45, 0}, {1.45, 0}, {0, 0.8}}, 2.7).at(0, 2.22, 0), stone);
-    model.add(box(1.78, 0.12, 2.95).turned(0, 0, -29).at(0.76, 2.66, 0).paired(), coal);
+
     model.add(cylinder(0.19, 0.16, 1.85, 8).faceted().at(1.05, 0.18, 1.2).paired(), steel);
     model.add(arch(1.25, 1.75, 0.14).at(0, 0, 1), slate).addGlowing(arch(0.95, 1.6, 0.18).at(0, 0, 1), ink);
-    model.addGlowing(lump(0.15, 2).at(0, 2.52, 1.35), violet);
+    model.addGlowing(lump(0.15, 2).at(0, 2.52, 1.26), violet);
     return model.add(
         lump(0.36, 3).scaled(1, 0.6, 1).at(-1.2, 0.25, 0.7) + lump(0.4, 5).scaled(1, 0.4, 1).at(1.05, 2.6, 0.9), pine);
 }
@@ -245,7 +246,7 @@ Model well() {
     model.add(block(0.07, 1.2, 0.07).at(0.38, 0, 0).paired() + rod({-0.46, 0.92, 0}, {0.46, 0.92, 0}, 0.04, 0.04),
               bark);
     model.add(cylinder(0.08, 0.11, 0.16).at(0, 0.6, 0) + block(0.02, 0.18, 0.02).at(0, 0.75, 0), wood);
-    return model.add(slab({{-0.42, 0}, {0.42, 0}, {0, 0.34}}, 1).turned(0, 90, 0).at(0, 1.15, 0), red);
+    return model.add(slab({{-0.42, 0}, {0.42, 0}, {0, 0.34}}, 1).turned(0, 90, 0).at(0, 1.15, 0), tone(red, -0.8));
 }
 
 } // namespace Tavek::Sample::Scenery

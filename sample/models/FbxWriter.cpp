@@ -100,7 +100,8 @@ struct Mesh {
     std::map<Joint, std::pair<Array, Array>> verticesAndWeights;
     int vertexCount = 0;
 
-    void add(const Model::Part& part, bool textured) {
+    void add(const Model::Part& part, const Material& material) {
+        const bool textured = material.texture.has_value();
         for (const auto& [a, b, c] : part.solid.triangles)
             for (const int corner : {vertexCount + a, vertexCount + b, ~(vertexCount + c)})
                 corners.addWhole(corner);
@@ -108,7 +109,8 @@ struct Mesh {
         auto& [vertices, weights] = verticesAndWeights[part.joint];
         for (const Solid::Vertex& vertex : part.solid.vertices) {
             positions.add(vertex.position);
-            normals.add(vertex.normal);
+            // The player lights every model, so what should shine is made to face the sky.
+            normals.add(material.lit ? vertex.normal : Vec3{0, 1, 0});
             colors.add(Vec3{color.r / 255.0, color.g / 255.0, color.b / 255.0});
             colors.addWhole(1);
             if (textured) {
@@ -146,7 +148,7 @@ public:
         Mesh mesh;
         for (const Model::Part& part : mModel.parts())
             if (part.material == materialIndex)
-                mesh.add(part, material.texture.has_value());
+                mesh.add(part, material);
 
         const Id node = add("Model", material.name, "Mesh", "  Version: 232\n", sceneRoot);
         const Id geometry = add("Geometry", material.name, "Mesh", mesh.geometry(material.texture.has_value()), node);

@@ -140,7 +140,9 @@ Model chest() {
     Model model;
     model.add(block(0.72, 0.34, 0.5), wine).add(block(0.62, 0.01, 0.4).at(0, 0.34, 0), ink);
     model.add(block(0.09, 0.345, 0.53).at(0.33, 0, 0).paired() + block(0.74, 0.06, 0.52), gold);
-    model.joint(Mover, Root, {0, 0.35, -0.25}).add(lid(0.25, 0.72), red);
+    model.joint(Mover, Root, {0, 0.35, -0.25})
+        .add(lid(0.25, 0.72), red)
+        .add(box(0.56, 0.012, 0.4).at(0, 0.35, 0), tone(wine, -1.5));
     model.add(lid(0.27, 0.09).at(0.33, 0, 0).paired() + box(0.13, 0.16, 0.05).at(0, 0.34, 0.26), gold);
     return model.animate(
         twoStateClips("open", "opened", [](Pose& pose, double open) { pose[Mover].turn.x = -105 * open; }));
