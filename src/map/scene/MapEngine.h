@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "core/Color.h"
@@ -11,6 +10,7 @@
 #include "database/rom/Event.h"
 #include "database/rom/Map.h"
 #include "map/scene/EventHeightMap.h"
+#include "map/scene/Facing.h"
 #include "map/scene/Follower.h"
 #include "map/scene/HeroTrail.h"
 #include "platform/audio/AudioCore.h"
@@ -125,6 +125,9 @@ public:
     void endFollowerSort();
 
 private:
+    /// What the hero's entering a cell has set off.
+    enum class Arrival { Nothing, Touch, Encounter };
+
     struct MapMusic {
         std::shared_ptr<AudioCore::SoundDef> bgm;
         const Resource::Bgs* bgs = nullptr;
@@ -140,34 +143,42 @@ private:
     void leavePage(const MapCharacter& mapChr, bool toAnotherPage);
     void startPageScript(MapCharacter& mapChr, const Rom::Event::Sheet& page);
     void startMoveScript(MapCharacter& mapChr, const Rom::Event::Sheet& page);
-    void stopMoveScript(MapCharacter& mapChr);
+    /// Finalizes and removes the runner under a key, if there is one.
+    void dropRunner(const Guid& key);
 
     void occupy(const std::shared_ptr<MapCharacter>& chr);
 
     // What the ways of control share: MapEngineHero.cpp
-    void updatePoisonEffect(bool isPoison);
-    void applyPoisonStep(bool isPoison);
+    void procPlayer(const MapData& map, float yangle);
     bool isControlSuspended() const;
-    void checkEncountAndRunNotCollidableEvent(bool& isEncount, bool& hitcollisionEvent);
+    Arrival checkEncountAndRunNotCollidableEvent();
+    Vector2 heroCellCentre() const;
+    /// The character that stops a step of the hero, or null.
+    MapCharacter* findObstacle(Point step) const;
+    void touch(const MapCharacter& other);
+    /// For a step that the ground has refused.
+    void touchAtAnyHeight(Point step);
+    void talkOnDecide();
     bool isDashing() const;
     void setHeroSpeed(bool dashing);
     /// Leaves a locked motion alone.
-    void offerMotion(std::string_view name);
-    void talkOnDecide(bool overrideMotion);
+    void offerMotion(const char* name);
+    void applyPoisonStep();
+    void updatePoisonEffect();
 
     // Cell by cell: MapEngineGridControl.cpp
-    void procPlayerForLegacy(const MapData& map, float yangle, bool isPoison);
+    void procPlayerForLegacy(const MapData& map, float yangle);
     void steerThirdPerson(float yangle);
     void steerFirstPerson(float yangle);
     void setGridMotion(bool walking);
-    void stepHero(const MapData& map, bool isPoison);
+    void stepHero(const MapData& map);
 
-    // Free movement: MapEngineFreeControl.cpp
-    void procPlayerForFreeMove(bool isPoison);
-    void procPlayerForFirstPerson(bool isPoison);
-    void faceCameraOrFreeCursor();
-    void moveHeroFreely(Vector2 move, bool isPoison, bool overrideMotion);
-    void stopHero(bool overrideMotion);
+    // Free movement: MapEngineFreeControl.cpp. Headings are radians.
+    void procPlayerForFreeMove();
+    void procPlayerForFirstPerson();
+    void walkByHeading(float heading);
+    void walkFreely(Vector2 tilt, float heading, bool facesMove);
+    void moveHero(Vector2 move);
 
     void countEncountStep();
     void startRandomBattle(std::vector<Guid> enemies);
@@ -176,13 +187,13 @@ private:
     void endFinishedBattle();
 
     void moveFollowersForFreeMove();
+    void moveFollower(MapCharacter& chr, const PosLog& to);
 
     MapScene& owner;
     EventHeightMap eventHeightMap;
 
-    /// The pending grid step, the facing that goes with it and the key that asked for it.
-    Point pendingStep;
-    int dir = 0;
+    /// The way of the hero's next grid step, and the key that asked for it.
+    int pendingDir = Facing::NONE;
     Input::KeyStates dirKey = Input::NONE;
     /// The centre of the cell that the hero was last found in, with z as its y.
     Vector2 lastPlayerCell;

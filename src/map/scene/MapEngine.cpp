@@ -1,0 +1,226 @@
+#include "map/scene/MapEngine.h"
+
+#include <algorithm>
+
+#include "battle/view/EffectDrawer.h"
+#include "database/Catalog.h"
+#include "database/MoveScript.h"
+#include "database/rom/GameSettings.h"
+#include "map/scene/MapCharacter.h"
+#include "map/scene/MapScene.h"
+#include "script/ScriptRunner.h"
+#include "shell/gamedata/GameDataManager.h"
+
+namespace Tavek::Engine {
+
+namespace {
+
+using Page = Rom::Event::Sheet;
+using Trigger = Rom::Script::Trigger;
+
+constexpr Point OFF_THE_MAP{-1, -1};
+
+bool startsByItself(Trigger trigger) {
+    return trigger == Trigger::AUTO || trigger == Trigger::AUTO_REPEAT || trigger == Trigger::PARALLEL ||
+           trigger == Trigger::PARALLEL_MV;
+}
+
+/// A common event can be neither seen nor talked to.
+void disembody(Rom::Event& event, const Catalog& catalog) {
+    for (Page& page : event.sheetList) {
+        page.graphic = {};
+        auto* script = catalog.getItemFromGuid<Rom::Script>(page.script);
+        if (script && script->trigger == Trigger::TALK)
+            script->trigger = Trigger::NONE;
+    }
+}
+
+} // namespace
+
+MapEngine::MapEngine(MapScene& scene) : owner(scene) {}
+
+MapEngine::~MapEngine() = default;
+
+Routine MapEngine::LoadMapCharacter() {
+    genEncountStep();
+    for (int index = 0; const Rom::Map::EventRef* placement = owner.map->getEvent(index); ++index) {
+        auto* event = owner.owner->catalog->getItemFromGuid<Rom::Event>(placement->guId);
+        if (!event)
+            break;
+        checkAllSheet(addEventCharacter(*event, {placement->x, placement->y}), true);
+        co_await Routine::nextFrame();
+    }
+    updateEventHeightMap();
+}
+
+void MapEngine::LoadCommonEvents() {
+    Catalog& catalog = *owner.owner->catalog;
+    for (const Guid& guid : catalog.getGameSettings()->commonEvents) {
+        auto* event = catalog.getItemFromGuid<Rom::Event>(guid);
+        if (!event)
+            break;
+        disembody(*event, catalog);
+        MapCharacter& chr = addEventCharacter(*event, OFF_THE_MAP);
+        chr.setHidden(MapCharacter::HideCauses::BY_EVENT, true);
+        chr.isCommonEvent = true;
+        checkAllSheet(chr, true);
+    }
+}
+
+MapCharacter& MapEngine::addEventCharacter(Rom::Event& event, Point cell) {
+    MapCharacter& chr = *owner.mapCharList.emplace_back(std::make_shared<MapCharacter>(&event));
+    chr.setPosition(static_cast<float>(cell.x), static_cast<float>(cell.y));
+    return chr;
+}
+
+std::shared_ptr<MapCharacter> MapEngine::GetMapChr(const Guid& guid) const {
+    const auto found =
+        std::ranges::find_if(owner.mapCharList, [&](const auto& chr) { return chr->rom && chr->rom->guId == guid; });
+    return found != owner.mapCharList.end() ? *found : nullptr;
+}
+
+void MapEngine::checkAllSheet(const Guid& eventGuid) {
+    if (const auto chr = GetMapChr(eventGuid))
+        checkAllSheet(*chr);
+}
+
+void MapEngine::checkAllEvent() {
+    for (const auto& chr : std::vector(owner.mapCharList))
+        checkAllSheet(*chr);
+}
+
+void MapEngine::checkAllSheet(MapCharacter& mapChr, bool inInitialize) {
+    if (!mapChr.rom)
+        return;
+    const int chosen = choosePage(*mapChr.rom);
+    if (chosen == mapChr.currentPage)
+        return;
+    if (chosen == MapCharacter::CURRENTPAGE_NONE)
+        clearPage(mapChr);
+    else
+        applyPage(mapChr, mapChr.rom->sheetList[static_cast<size_t>(chosen)], inInitialize);
+    mapChr.currentPage = chosen;
+}
+
+int MapEngine::choosePage(const Rom::Event& event) const {
+    const auto holds = [&](const Rom::Event::Condition& condition) { return conditionHolds(condition, event.guId); };
+    for (int index = countOf(event.sheetList) - 1; index >= 0; --index)
+        if (std::ranges::all_of(event.sheetList[static_cast<size_t>(index)].condList, holds))
+            return index;
+    return MapCharacter::CURRENTPAGE_NONE;
+}
+
+bool MapEngine::conditionHolds(const Rom::Event::Condition& condition, const Guid& eventGuid) const {
+    const GameData::SystemData& system = owner.owner->data->system;
+    const GameData::Party& party = owner.owner->data->party;
+    const auto is = [&](bool value) { return value == (condition.option == 0); };
+    const auto compares = [&](int value) { return checkCondition(value, condition.option, condition.cond); };
+
+    using enum Rom::Event::Condition::Type;
+    switch (condition.type) {
+    case COND_TYPE_SWITCH: return is(system.GetSwitch(condition.index, eventGuid));
+    case COND_TYPE_VARIABLE: return compares(system.GetVariable(condition.index, eventGuid));
+    case COND_TYPE_MONEY: return compares(party.GetMoney());
+    case COND_TYPE_ITEM: return compares(party.GetItemNum(condition.refGuid, false));
+    case COND_TYPE_HERO: return is(party.ExistMember(condition.refGuid));
+    case COND_TYPE_ITEM_WITH_EQUIPMENT: return compares(party.GetItemNum(condition.refGuid, true));
+    default: return true;
+    }
+}
+
+bool MapEngine::checkCondition(int a, int b, Rom::Script::Command::ConditionType type) {
+    using enum Rom::Script::Command::ConditionType;
+    switch (type) {
+    case EQUAL: return a == b;
+    case NOT_EQUAL: return a != b;
+    case EQUAL_GREATER: return a >= b;
+    case EQUAL_LOWER: return a <= b;
+    case GREATER: return a > b;
+    case LOWER: return a < b;
+    }
+    return false;
+}
+
+void MapEngine::changeCharacterGraphic(MapCharacter& mapChr, Resource::ResourceItem* image) {
+    if (image != mapChr.getGraphic())
+        mapChr.ChangeGraphic(image, owner.mapDrawer.get());
+}
+
+void MapEngine::clearPage(MapCharacter& mapChr) {
+    changeCharacterGraphic(mapChr, nullptr);
+    mapChr.collidable = false;
+    mapChr.expand = false;
+    leavePage(mapChr, false);
+    owner.runnerDic.Remove(std::exchange(mapChr.moveScript, {}));
+}
+
+void MapEngine::applyPage(MapCharacter& mapChr, const Page& page, bool inInitialize) {
+    changeCharacterGraphic(mapChr, owner.owner->catalog->getItemFromGuid<Resource::ResourceItem>(page.graphic));
+    mapChr.playMotion(page.graphicMotion, inInitialize ? 0 : MapCharacter::MOTION_BLEND_TIME);
+    mapChr.collidable = page.collidable;
+    mapChr.setDirection(page.direction, mapChr.currentPage < 0, true);
+    mapChr.fixDirection = page.fixDirection;
+    mapChr.ChangeSpeed(page.moveSpeed);
+
+    leavePage(mapChr, true);
+    startPageScript(mapChr, page);
+    dropRunner(std::exchange(mapChr.moveScript, {}));
+    if (page.moveType != Rom::Event::MoveType::NONE)
+        startMoveScript(mapChr, page);
+}
+
+void MapEngine::leavePage(const MapCharacter& mapChr, bool toAnotherPage) {
+    if (!isIndexOf(mapChr.currentPage, mapChr.rom->sheetList))
+        return;
+    const Guid& key = mapChr.rom->sheetList[static_cast<size_t>(mapChr.currentPage)].script;
+    const auto runner = owner.runnerDic.find(key);
+    if (!runner || runner->state != ScriptRunner::ScriptState::Running)
+        return dropRunner(key);
+
+    const bool isCutShort =
+        runner->Trigger() == Trigger::PARALLEL || (runner->Trigger() == Trigger::PARALLEL_MV && !toAnotherPage);
+    runner->removeTrigger =
+        isCutShort ? ScriptRunner::RemoveTrigger::ON_COMPLETE_CURRENT_LINE : ScriptRunner::RemoveTrigger::ON_EXIT;
+}
+
+void MapEngine::dropRunner(const Guid& key) {
+    if (const auto runner = owner.runnerDic.find(key)) {
+        runner->finalize();
+        owner.runnerDic.Remove(key);
+    }
+}
+
+void MapEngine::startPageScript(MapCharacter& mapChr, const Page& page) {
+    const auto* script = owner.owner->catalog->getItemFromGuid<Rom::Script>(page.script);
+    if (!script)
+        return;
+    mapChr.expand = script->expandArea;
+    if (script->commands.empty())
+        return;
+
+    // A runner of the same script that is still finishing does so under another key.
+    if (const auto older = owner.runnerDic.find(script->guId)) {
+        owner.runnerDic.Remove(script->guId);
+        older->key = Guid::newGuid();
+        owner.runnerDic.Add(older->key, older);
+    }
+    const auto runner = std::make_shared<ScriptRunner>(owner, mapChr.shared_from_this(), script);
+    owner.runnerDic.Add(runner->key, runner);
+    if (startsByItself(script->trigger))
+        runner->Run();
+}
+
+void MapEngine::startMoveScript(MapCharacter& mapChr, const Page& page) {
+    const auto [right, left, up, down] = page.getMovingLimits();
+    const Point cell = mapChr.getCell();
+    const std::array limits{Wrapping::add(cell.x, right), Wrapping::subtract(cell.x, left),
+                            Wrapping::subtract(cell.y, up), Wrapping::add(cell.y, down)};
+    const std::shared_ptr<const Rom::Script> script =
+        Util::createMoveScript(page.moveType, page.moveTiming, limits, page.graphicMotion);
+    const auto runner = std::make_shared<ScriptRunner>(owner, mapChr.shared_from_this(), script);
+    mapChr.moveScript = runner->key;
+    owner.runnerDic.Add(runner->key, runner);
+    runner->Run();
+}
+
+} // namespace Tavek::Engine
