@@ -29,7 +29,7 @@ constexpr int UP_ARROW_REACH = 48;
 } // namespace
 
 QuantityWindow::QuantityWindow(WindowParamSet& res)
-    : res(res), cursorImgId(ImageHandle::loadDiv("./res/system/updown.png", 2, 1)) {}
+    : res(res), cursorImgId(ImageHandle::loadDiv("updown.png", 2, 1)) {}
 
 QuantityWindow::~QuantityWindow() {
     if (animation.isOpen())
