@@ -62,7 +62,7 @@ void ChoicesWindow::Show(std::vector<std::string> strs) {
 }
 
 void ChoicesWindow::layOut() {
-    Point largest;
+    Point largest{0, toInt(res.textDrawer.MeasureString(" ").y)};
     for (const std::string& choice : choices) {
         const Point measured = truncated(res.textDrawer.MeasureString(choice));
         largest = {std::max(largest.x, measured.x), std::max(largest.y, measured.y)};

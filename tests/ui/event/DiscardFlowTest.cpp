@@ -59,7 +59,7 @@ TEST_F(DiscardFlow, SwapsAWholeStackForTheNewItemAfterAQuestionThatStartsOnNo) {
 
     pressAndSettle({RIGHT, DECIDE});
     EXPECT_THAT(drawnTexts(), ElementsAre("Discard every Herb?", "Yes", "No"));
-    heard(0);
+    silence();
     pressAndSettle({DECIDE});
     EXPECT_TRUE(heard(game.main().se.item));
     EXPECT_THAT(bag(), ElementsAre(Pair("Relic", 1), Pair("Herb", 4)));

@@ -91,7 +91,7 @@ TEST_F(NameEntry, TypesOverTwoPages) {
     press({DOWN});
     EXPECT_FALSE(finishes());
     press({RIGHT});
-    heard(0);
+    silence();
     EXPECT_TRUE(finishes());
     EXPECT_TRUE(heard(game.main().se.decide));
     EXPECT_EQ(text(), "Zoë");
@@ -101,7 +101,7 @@ TEST_F(NameEntry, KeepsToItsLimitWithoutSplittingACharacter) {
     open({"A𠮷"}, 3, "too long");
     EXPECT_EQ(text(), "");
     press({DECIDE, DECIDE, RIGHT});
-    heard(0);
+    silence();
     press({DECIDE});
     EXPECT_EQ(text(), "AA");
     EXPECT_TRUE(heard(game.main().se.textDelete));

@@ -98,7 +98,7 @@ TEST_F(Shop, NeverOverfillsAStack) {
     go({DECIDE}, State::SHOW_CONFIRM_WINDOW);
     press({UP});
     EXPECT_THAT(drawnTexts(), Contains("x0"));
-    heard(0);
+    silence();
     press({DECIDE});
     EXPECT_FALSE(heard(game.main().se.buy));
 }

@@ -1,5 +1,7 @@
 #include "WindowStage.h"
 
+#include "database/resource/Se.h"
+#include "host/input/InputState.h"
 #include "platform/audio/Audio.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/input/Input.h"
@@ -82,8 +84,12 @@ void EventWindowTest::releasePointer() {
 
 bool EventWindowTest::heard(int sound) {
     const bool playing = Audio::IsSePlaying(sound);
-    Audio::StopAllSound();
+    silence();
     return playing;
+}
+
+void EventWindowTest::silence() {
+    Audio::StopAllSound();
 }
 
 Rectangle EventWindowTest::drawnArea() {

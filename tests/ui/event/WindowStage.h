@@ -60,8 +60,9 @@ protected:
     /// The pointer stays down until `releasePointer`.
     void holdPointer(Point position, int frames = 1);
     void releasePointer();
-    /// Whether a system sound has started since the last call.
+    /// Whether a system sound has started since this or `silence` was last called.
     static bool heard(int sound);
+    static void silence();
     /// Where the last frame shows anything.
     Rectangle drawnArea();
 
