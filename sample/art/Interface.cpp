@@ -185,7 +185,7 @@ constexpr std::pair<const char*, Canvas (*)()> fixedImages[] = {
     {"res/battle/result.png", resultBand},
     {"updown.png",
      [] {
-         return sheetOf({pointer(90, gold), pointer(-90, gold)}, 2);
+         return sheetOf({pointer(90, gold, 5), pointer(-90, gold, -6)}, 2);
      }},
 };
 

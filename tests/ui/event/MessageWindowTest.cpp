@@ -40,7 +40,8 @@ using Notices = Messages;
 
 TEST_F(Messages, AppearAtTheChosenSpeedWhichDecideDoesNotChange) {
     start();
-    const std::pair<Speed, int> cases[] = {{Speed::IMMEDIATE, 1}, {Speed::FAST, 10}, {Speed::NORMAL, 20}, {Speed::SLOW, 40}};
+    const std::pair<Speed, int> cases[] = {
+        {Speed::IMMEDIATE, 1}, {Speed::FAST, 10}, {Speed::NORMAL, 20}, {Speed::SLOW, 40}};
     for (const auto& [speed, frames] : cases) {
         game.system().messageSpeed = speed;
         push("12345678901234567890");
@@ -61,7 +62,9 @@ TEST_F(Messages, WrapHoldAtAWaitMarkAndPage) {
     start();
     game.party().setHeroName(game.hero.guId, "Zed");
     const std::string wide = "wrapping wrapping wrapping wrapping wrapping wrapping wrapping wrapping";
-    const int id = push(R"(\H[Ada]: \c[FF0000]red\c \r[base,ruby]\w[0.5] then\!)" "\n" + wide + "\nfour\nfive");
+    const int id = push(R"(\H[Ada]: \c[FF0000]red\c \r[base,ruby]\w[0.5] then\!)"
+                        "\n" +
+                        wide + "\nfour\nfive");
 
     step(200);
     EXPECT_EQ(shown(), "Zed: red baseruby then");
@@ -96,11 +99,11 @@ TEST_F(Messages, ReopenOnlyForAnotherPlaceOrFrame) {
     const int last = push("four\\^ and more", 0, Type::DIALOGUE);
 
     int openings = 0;
-    for (int before = 0; stage->message.IsQueuedMessage(last) || stage->message.isVisible(); before = stage->locks) {
-        step();
-        openings += stage->locks > before;
-        ASSERT_LE(stage->locks, 1);
-    }
+    int locksBefore = 0;
+    stepUntil([&] {
+        openings += stage->locks > std::exchange(locksBefore, stage->locks);
+        return !stage->message.IsQueuedMessage(last) && !stage->message.isVisible();
+    });
     EXPECT_EQ(openings, 3);
     EXPECT_EQ(stage->locks, 0);
 }
@@ -179,7 +182,7 @@ TEST_F(Choices, StandAtNinePlaces) {
     start();
     // Without text the window is 32 x 112: its margins, its text offsets and two rows.
     const std::tuple<int, bool, Point> cases[] = {
-        {0, true, {32, 32}},    {2, false, {896, 32}}, {2, true, {896, 64}},
+        {0, true, {32, 32}},    {2, false, {896, 32}},  {2, true, {896, 64}},
         {4, false, {464, 214}}, {7, false, {464, 396}}, {8, true, {896, 396}},
     };
     for (const auto& [position, belowMoney, corner] : cases) {

@@ -173,8 +173,9 @@ TEST_F(Shop, TheArrowsFollowThePointerAndLetGoWhenTheWindowCloses) {
     start();
     enter(100, {{&potion, 1}});
     go({DECIDE}, State::SHOW_WINDOW);
-    click(FIRST_WARE);
-    go({}, State::SHOW_CONFIRM_WINDOW);
+    holdPointer(FIRST_WARE, 30);
+    releasePointer();
+    ASSERT_EQ(stage->shop.getWndowState(), State::SHOW_CONFIRM_WINDOW) << "a slow click must not close it again";
     for (const Point arrow : {UPPER_ARROW, UPPER_ARROW, LOWER_ARROW}) {
         click(arrow);
         step();

@@ -34,8 +34,8 @@ void WindowStage::update() {
     choices.Draw();
     money.Draw();
     shop.Draw();
-    nameEntry.Draw();
     toast.Draw();
+    nameEntry.Draw();
     trash.draw();
 }
 
@@ -72,7 +72,8 @@ void EventWindowTest::press(std::initializer_list<Host::Key> keys) {
 }
 
 void EventWindowTest::holdPointer(Point position, int frames) {
-    game.host().input().movePointer({static_cast<float>(position.x), static_cast<float>(Graphics::ScreenHeight() - position.y)});
+    game.host().input().movePointer(
+        {static_cast<float>(position.x), static_cast<float>(Graphics::ScreenHeight() - position.y)});
     game.host().input().setPointerButton(true);
     step(frames);
 }

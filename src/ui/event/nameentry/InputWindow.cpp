@@ -137,9 +137,10 @@ Vector2 InputWindow::cellCorner(Point cell) const {
            Vector2(0, maxWindowSize.y / 2);
 }
 
+/// The highlight lies under the keys, so that an opaque skin does not hide the one it marks.
 void InputWindow::DrawCallback() {
-    DrawInputObjects();
     DrawHighlightWindow();
+    DrawInputObjects();
 }
 
 void InputWindow::DrawInputObjects() const {

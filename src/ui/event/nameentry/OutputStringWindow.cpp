@@ -74,15 +74,15 @@ Vector2 OutputStringWindow::slotPosition(int slot) const {
 
 void OutputStringWindow::DrawCallback() {
     const std::u16string_view text = inputs;
+    const int cursor = countOf(text) == stringLength ? stringLength - 1 : countOf(text);
+    p->selBox.Draw(slotPosition(cursor) + HIGHLIGHT_OFFSET, HIGHLIGHT_SIZE, inputWindow.GetBlinker().getColor());
+
     for (int slot = 0; slot < countOf(text);) {
         const std::u16string_view character = Text::firstCharacter(text.substr(slot));
         p->textDrawer.DrawString(Text::toUtf8(character), slotPosition(slot), TextDrawer::HorizontalAlignment::Center,
                                  Colors::White);
         slot += countOf(character);
     }
-
-    const int cursor = countOf(text) == stringLength ? stringLength - 1 : countOf(text);
-    p->selBox.Draw(slotPosition(cursor) + HIGHLIGHT_OFFSET, HIGHLIGHT_SIZE, inputWindow.GetBlinker().getColor());
 
     for (int slot = 0; slot < slotCount(); ++slot) {
         const Point corner = truncated(slotPosition(slot) + UNDERLINE_OFFSET);

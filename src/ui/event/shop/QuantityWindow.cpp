@@ -28,8 +28,7 @@ constexpr int UP_ARROW_REACH = 48;
 
 } // namespace
 
-QuantityWindow::QuantityWindow(WindowParamSet& res)
-    : res(res), cursorImgId(ImageHandle::loadDiv("updown.png", 2, 1)) {}
+QuantityWindow::QuantityWindow(WindowParamSet& res) : res(res), cursorImgId(ImageHandle::loadDiv("updown.png", 2, 1)) {}
 
 QuantityWindow::~QuantityWindow() {
     if (animation.isOpen())
@@ -41,6 +40,7 @@ void QuantityWindow::Show(const Ware& offered, int quantity, int maximum) {
     maxConfirmNum = std::max(maximum, 0);
     confirmNum = std::min(quantity, maxConfirmNum);
     iconDic.add(*res.game->catalog, ware.item->icon);
+    pressedSinceOpen = false;
     animation.open();
 }
 
@@ -74,15 +74,17 @@ std::optional<int> QuantityWindow::readInput() {
 }
 
 bool QuantityWindow::readPointer() {
+    pressedSinceOpen |= InputCore::isPointerDown();
+    const bool held = pressedSinceOpen && InputCore::isPointerHeld();
     const Vector2 corner = CENTRE - fullSize() / 2;
     const Vector2 box = numberBoxCorner();
     const auto isHeldBetween = [&](float top, float bottom) {
-        return InputCore::isPointerHeld() && isPointerInside({box.x, top}, {NUMBER_BOX_SIZE.x, bottom - top});
+        return held && isPointerInside({box.x, top}, {NUMBER_BOX_SIZE.x, bottom - top});
     };
     const float middle = box.y + NUMBER_BOX_SIZE.y / 2;
     const bool up = isHeldBetween(corner.y - UP_ARROW_REACH, middle);
     holdArrows(up, isHeldBetween(middle, corner.y + fullSize().y));
-    return InputCore::isPointerHeld() && !up && !isPointerInside(corner, fullSize());
+    return held && !up && !isPointerInside(corner, fullSize());
 }
 
 void QuantityWindow::holdArrows(bool up, bool down) {

@@ -48,6 +48,8 @@ private:
     Ware ware;
     int confirmNum = 0;
     int maxConfirmNum = 0;
+    /// The press that chose the ware may still be held when the window is open, and must not close it.
+    bool pressedSinceOpen = false;
 };
 
 } // namespace Tavek::Engine
