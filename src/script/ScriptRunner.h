@@ -52,10 +52,10 @@ public:
     static int32_t sTimeoutTick;
 
     /// For a script of the catalog. A runner without a script has no lines.
-    explicit ScriptRunner(MapScene& scene, std::shared_ptr<MapCharacter> character = nullptr,
+    explicit ScriptRunner(MapScene& ownerScene, std::shared_ptr<MapCharacter> character = nullptr,
                           const Rom::Script* storedScript = nullptr);
     /// For a generated script, which it keeps alive.
-    ScriptRunner(MapScene& scene, std::shared_ptr<MapCharacter> character,
+    ScriptRunner(MapScene& ownerScene, std::shared_ptr<MapCharacter> character,
                  std::shared_ptr<const Rom::Script> generatedScript);
     ~ScriptRunner();
 
@@ -81,7 +81,7 @@ public:
     const std::shared_ptr<MapCharacter>& selfChr() const;
 
     MapScene& owner() const { return *scene; }
-    /// Lends the runner to the battle, or hands it back. The control locks that it holds go with it.
+    /// Lends the runner to the battle, or hands it back. Its control lock goes along; a command in progress ends.
     void setOwner(MapScene& next);
 
     /// The facing in which `chr` looks at `tgt`, or away from it.
@@ -102,8 +102,6 @@ public:
     RemoveTrigger removeTrigger = RemoveTrigger::NONE;
 
 private:
-    friend class CommandTable;
-
     using Slot = std::weak_ptr<ScriptRunner>;
     /// The lines of the open LOOPs, the innermost last.
     using LoopStack = std::vector<int32_t>;
@@ -117,14 +115,21 @@ private:
         FinalizerId id = 0;
         std::function<void()> action;
     };
+    struct CommandTable;
+    struct ScreenAnimation;
     struct Walk;
 
-    // Stepping (ScriptRunner.cpp).
+    // Stepping (ScriptRunner.cpp, CommandTable.cpp).
 
-    bool pollWaiter();
     bool executeLines();
+    /// False when the command needs a slot that is taken, and has to be tried again.
+    bool executeCommand();
+    /// Takes the command a step further, and keeps it as the waiter unless it is over.
+    void advance(Routine command);
+    void abandonCommand();
     bool endScript();
     void setState(ScriptState next);
+    bool holdsControlLock() const { return state != ScriptState::Stopped && !isParallelTriggers(); }
     void restartTimeBudget();
     /// Waits for at least one step, and then as long as the condition holds.
     static Routine waitWhile(std::function<bool()> condition);
@@ -133,13 +138,15 @@ private:
 
     // What a runner holds (ScriptRunner.cpp).
 
-    void lockControl();
-    void unlockControl();
+    /// Locks the player out until the finalizer that it gives is executed.
+    FinalizerId lockControl();
     void ScriptMutexLock(Slot& slot) { slot = weak_from_this(); }
     void ScriptMutexUnlock(Slot& slot) const;
     /// The action runs once: when the command asks for it, or when the runner is finalized before.
     FinalizerId addFinalizer(std::function<void()> action);
     void executeFinalizer(FinalizerId id);
+    /// Empty when it has run already.
+    std::function<void()> takeFinalizer(FinalizerId id);
 
     // What commands work with (ScriptRunnerAccess.cpp).
 
@@ -150,10 +157,12 @@ private:
     const std::string& textAt(int32_t index) const { return operand(index).GetString(); }
     bool hasOperand(int32_t index) const { return curCommand->hasAttr(index); }
     int32_t operandCount() const { return curCommand->attrCount(); }
-    /// The operand as the length of a list that follows it: at least 0, and no more than the line has operands.
+    /// The operand as the length of a list that follows it: at least 0, and no more than the operands left.
     int32_t countAt(int32_t index) const;
     /// A time and, after it, its unit.
     float framesAt(int32_t index) const;
+    /// An amount, negated when `isLoss`.
+    int32_t amountAt(int32_t index, bool isLoss) const;
 
     Catalog& catalog() const;
     GameData::Party& party() const;
@@ -238,10 +247,12 @@ private:
     void fullRecovery(bool poison, bool revive);
     void checkGameOver();
 
-    // commands/Messages.cpp, commands/Telop.cpp
+    // commands/Messages.cpp, commands/Dialogue.cpp, commands/Telop.cpp
 
     Routine showMessage();
     Routine showChoices();
+    static void placeChoices(int32_t position, bool besideMoney);
+    Routine choose(const std::vector<std::string>& texts);
     Routine FuncDialogue();
     void hideDialogueCharacters();
     Routine ChangeHeroName();
@@ -260,6 +271,7 @@ private:
 
     Routine showSaveScreen();
     void exitGame();
+    void startGameOver();
     void ChangeGameOverAction();
     void lockPlayer();
     void unlockPlayer();
@@ -289,7 +301,8 @@ private:
     void changeEventGraphic();
     void placeEvent();
     Routine placePlayer();
-    void faceAfterPlacing();
+    /// Where PLMOVE leads; null when the hero stays on this map.
+    const Rom::Map* otherMap() const;
 
     // commands/Movement.cpp
 
@@ -300,10 +313,11 @@ private:
     Routine FuncRotate(std::shared_ptr<MapCharacter> chr, bool isCameraRotate);
     Routine FuncMove(std::shared_ptr<MapCharacter> chr, bool isCameraRotate);
     Routine FuncRouteMove();
-    bool takeStep(const std::shared_ptr<MapCharacter>& chr, int dir, const Walk& walk);
+    Routine awaitStandstill(const MapCharacter& chr, bool isCameraRotate) const;
+    bool takeStep(MapCharacter& chr, int dir, const Walk& walk);
     void endWalk(MapCharacter& chr) const;
     int directionFor(Command::MoveType move, const MapCharacter& chr) const;
-    const MapCharacter* targetOf(const MapCharacter& chr) const;
+    const MapCharacter& targetOf(const MapCharacter& chr) const;
 
     // commands/Camera.cpp
 
@@ -316,6 +330,7 @@ private:
     void showText();
     Routine movePicture();
     Routine hidePicture();
+    Routine awaitPicture(int32_t slot) const;
     Point positionAt(int32_t index, Command::PosType mode) const;
 
     // commands/Screen.cpp, commands/Effects.cpp
@@ -327,18 +342,23 @@ private:
     Routine FuncScreenColor(Color now, Color target, float frames, bool async);
     Routine FuncScreenShake(int32_t force, float frames, bool async);
     Routine FuncScreenFlash();
-    /// Takes a step each frame until it says it is over, and then `finish`; by itself when `async`.
-    Routine animateScreen(std::function<bool(MapScene&)> step, std::function<void(MapScene*)> finish, bool async);
+    Routine animateScreen(ScreenAnimation animation, bool async);
     Routine FuncEffect();
-    void showEffect(Command::EffectTarget target, int32_t slot);
+    /// Also gives a character the effect's flash. Nothing for an empty picture slot.
+    std::optional<Point> aimEffect(Command::EffectTarget target, int32_t slot);
+    Point aimEffectAt(MapCharacter& chr);
+    void clearEffectColor(Command::EffectTarget target);
     void unloadBattleEffect();
 
     // commands/Battles.cpp, commands/BattleEvents.cpp
 
     Routine startBattle();
     Routine startBossBattle();
-    Routine awaitBattleResult();
-    void endBattle();
+    void announceBattle(const Guid& music);
+    /// Without a background, the map's own.
+    Routine prepareBattleField(std::optional<Guid> background);
+    /// Never ends when the battle was the end of the game.
+    Routine awaitBattleEnd();
     void allowBattleCameras();
     void showBattleUi();
     void healMonster();
@@ -359,9 +379,9 @@ private:
     Routine waiter;
     std::vector<Finalizer> finalizerQueue;
     FinalizerId lastFinalizerId = 0;
-    int32_t locksHeld = 0;
 
     bool isStepping = false;
+    bool isCommandAbandoned = false;
     int64_t stepStart = 0;
     std::vector<int32_t> linesThatRestartedBudget;
 

@@ -13,6 +13,7 @@ public:
     explicit MenuController(MapScene& parent);
 
     void Show();
+    void ShowSaveScreen();
     void Update();
     void Draw();
     void Reset();
