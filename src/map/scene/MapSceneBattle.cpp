@@ -9,7 +9,6 @@
 #include "map/scene/MapScene.h"
 #include "script/ScriptRunner.h"
 #include "shell/gamedata/GameDataManager.h"
-#include "ui/framework/WindowSkin.h"
 
 namespace Tavek::Engine {
 namespace {
@@ -26,9 +25,7 @@ void leaveWithOneHitpoint(GameData::Party& party) {
 } // namespace
 
 void MapScene::createBattleManager() {
-    Catalog& catalog = *owner->catalog;
-    const WindowSkin skin(catalog, catalog.getGameSettings()->messageWindow);
-    battleSequenceManager = std::make_unique<BattleSequenceManager>(*owner, catalog, skin, skin);
+    battleSequenceManager = std::make_unique<BattleSequenceManager>(*owner, *owner->catalog);
 }
 
 bool MapScene::isBattleShown() const {
