@@ -36,8 +36,8 @@ public:
     /// The combatant's column and row.
     std::optional<Point> GetTableIndex(const BattleCharacterBase* character) const;
 
-    Character CurrentSelectCharacter() const { return GetCharacter(cursor.X, cursor.Y); }
-    void ClearCurrentSelectCharacter() { cursor.X = -1; }
+    Character CurrentSelectCharacter() const { return GetCharacter(cursor.x, cursor.y); }
+    void ClearCurrentSelectCharacter() { cursor.x = -1; }
     /// False, leaving the cursor, when the combatant is not on the grid.
     bool SetSelect(const Character& character);
     /// Puts the cursor on the chooser's last target if the player wants it kept, and otherwise at the bottom left.
