@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "core/Guid.h"
 #include "database/Forward.h"
 #include "platform/gfx/ImageHandle.h"
@@ -13,6 +16,10 @@ public:
     WindowSkin() = default;
     explicit WindowSkin(const Resource::Window* record);
     WindowSkin(const Catalog& catalog, const Guid& record);
+    /// A frame for an image that has no record, stretched, with the same border on every side.
+    static WindowSkin ofImage(const std::string& path, int border = 0);
+    /// The same with the borders and the fill of a record, if there is one.
+    static WindowSkin ofImageLike(const std::string& path, const Resource::Window* model);
 
     /// From a frame's corner to its content.
     Vector2 contentOffset() const { return {paddingLeft(), paddingTop()}; }
@@ -21,6 +28,7 @@ public:
 
 private:
     ImageHandle image;
+    std::shared_ptr<const Resource::Window> ownRecord;
 };
 
 } // namespace Tavek::Engine
