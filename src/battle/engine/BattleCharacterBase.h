@@ -16,8 +16,8 @@
 namespace Tavek::Engine {
 
 /// A party member or a monster in battle: its values, its ailments and its choice for the turn. The battle sequence
-/// manager owns it.
-class BattleCharacterBase {
+/// manager makes it with make_shared, and calls `forgetOthers` when the battle is over.
+class BattleCharacterBase : public std::enable_shared_from_this<BattleCharacterBase> {
 public:
     using StatusAilments = GameData::Hero::StatusAilments;
     /// Indexed by AttackAttributeType, from None to F.
@@ -80,6 +80,8 @@ public:
     /// Brings HP and MP back between 0 and their maxima.
     void clampPoints();
 
+    /// Empties every list of combatants: they hold each other alive.
+    void forgetOthers();
     /// Makes `selectedBattleCommand` a command of its own, for an action that comes from no menu.
     Rom::BattleCommand& improviseCommand(Rom::BattleCommand::CommandType type);
     /// Whom a skill reaches on its own side and on the other.

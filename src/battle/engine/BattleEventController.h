@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "battle/engine/BattleSequenceManager.h"
+#include "battle/engine/BattleState.h"
 #include "battle/engine/BattleTypes.h"
 #include "map/scene/MapScene.h"
 #include "script/ScriptRunner.h"
@@ -20,7 +20,6 @@ class BattleViewer3D;
 class BattleEventController final : public MapScene {
 public:
     using Command = Rom::Script::Command;
-    using BattleResultState = BattleSequenceManager::BattleResultState;
 
     /// A queued change of the battle's party or monsters.
     struct MemberChangeData {

@@ -47,7 +47,7 @@ public:
     Guid currentFace;
     int viewIndex = 0;
     bool isCharacterImageReverse = false;
-    Color characterImageColor{255, 255, 255, 255};
+    Color characterImageColor = Colors::White;
     Vector2 statusWindowDrawPosition, commandSelectWindowBasePosition, characterImagePosition, characterImageSize;
     /// The face's slide while it acts, and its shake when hit.
     TweenVector2 characterImageTween, characterImageEffectTween;

@@ -12,10 +12,7 @@ class BattleCharacterBase;
 class BattleEnemyData;
 class BattlePlayerData;
 
-/// Combatants by plain pointer: the manager keeps each one alive until the next battle, also after it has left.
-using BattleCharacters = std::vector<BattleCharacterBase*>;
-using BattlePlayerList = std::vector<std::shared_ptr<BattlePlayerData>>;
-using BattleEnemyList = std::vector<std::shared_ptr<BattleEnemyData>>;
+using BattleCharacters = std::vector<std::shared_ptr<BattleCharacterBase>>;
 
 /// What a combatant does in a turn.
 enum class BattleCommandType : int32_t {

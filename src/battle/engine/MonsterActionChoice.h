@@ -9,7 +9,8 @@
 namespace Tavek::Engine {
 
 /// The final targets of a combatant's choice, given whom it points at (null when there was nobody to pick).
-using TargetRule = std::function<BattleCharacters(BattleCharacterBase& actor, BattleCharacterBase* pointedAt)>;
+using TargetRule =
+    std::function<BattleCharacters(BattleCharacterBase& actor, const std::shared_ptr<BattleCharacterBase>& pointedAt)>;
 
 /// Settles a monster's action and targets for the turn from its record's patterns, ages its charges and guards, and
 /// moves its cycle on. A monster whose action is decided already keeps it.

@@ -12,7 +12,7 @@ struct RecoveryStatusInfo {
     /// Empty unless `status` is a single ailment.
     std::string GetMessage(const Rom::GameSettings& gameSettings) const;
 
-    BattleCharacterBase* character = nullptr;
+    std::shared_ptr<BattleCharacterBase> character;
     GameData::Hero::StatusAilments status = GameData::Hero::StatusAilments::NONE;
 };
 
