@@ -94,7 +94,7 @@ bool GameDataManager::Save(const GameDataManager& data, int index) {
     return store.flush();
 }
 
-GameDataManager GameDataManager::Load(Catalog& catalog, int index) {
+std::optional<GameDataManager> GameDataManager::TryLoad(Catalog& catalog, int index) {
     if (const auto text = Host::engine().preferences().get(GetDataPath(index))) {
         const auto report = [&](const std::exception& error) {
             Log::write(fmt::format("{}: {}", GetDataPath(index), error.what()));
@@ -109,6 +109,12 @@ GameDataManager GameDataManager::Load(Catalog& catalog, int index) {
             report(error);
         }
     }
+    return std::nullopt;
+}
+
+GameDataManager GameDataManager::Load(Catalog& catalog, int index) {
+    if (auto saved = TryLoad(catalog, index))
+        return std::move(*saved);
     GameDataManager newGame(catalog);
     newGame.inititalize(catalog);
     return newGame;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ public:
     [[nodiscard]] static bool Save(const GameDataManager& data, int index);
     /// An empty, foreign or damaged slot gives a new game. The store is never changed.
     static GameDataManager Load(Catalog& catalog, int index);
+    /// The same, with nothing in place of the new game.
+    static std::optional<GameDataManager> TryLoad(Catalog& catalog, int index);
     /// When a slot was saved; empty for an empty slot.
     static std::string LoadDate(int idx);
 

@@ -21,6 +21,11 @@ void ListWindow::cancel() {
     Audio::PlaySound(p->game->se.cancel);
 }
 
+void ListWindow::refuse() {
+    result = Util::RESULT_SELECTING;
+    Audio::PlaySound(p->game->se.cancel);
+}
+
 void ListWindow::touchItem(int index) {
     if (index == selected) {
         result = index;

@@ -30,6 +30,11 @@ public:
     /// Puts the cursor back on the first item, if the player's settings ask for that.
     void Show() override;
 
+    /// Turns down the choice, with the cancel sound, and lets the player choose again.
+    void refuse();
+    /// Unloads the icons.
+    void ClearDic() { iconDic.clear(); }
+
     int maxItems = 0;
     int selected = 0;
     /// The chosen index, RESULT_SELECTING or RESULT_CANCEL.

@@ -58,6 +58,10 @@ protected:
     void DrawReturnBox(bool isConfig = false);
 
     virtual Box getReturnBoxRect() const;
+    void drawPageMarks(int count, int current) const;
+    /// The page arrow, mirrored, at the inner area's right edge.
+    void drawRightArrow(int y) const;
+
     int getReturnBoxHeight() const;
     float getPageButtonPosY() const;
 
@@ -85,7 +89,6 @@ private:
     int pageEnd() const;
     Vector2 cellCorner(int index) const;
     Point pageMarkSize() const;
-    void drawPageMarks() const;
     void drawPageArrows() const;
 };
 

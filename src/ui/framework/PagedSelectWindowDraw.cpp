@@ -47,7 +47,7 @@ void PagedSelectWindow::DrawSelect(std::span<const MenuItem> items, int x, int y
     }
     if (maxPage < 2)
         return;
-    drawPageMarks();
+    drawPageMarks(maxPage, pageNum);
     if (marginRow >= 1)
         drawPageArrows();
 }
@@ -63,25 +63,29 @@ MenuItem PagedSelectWindow::fitted(MenuItem item) const {
     return item;
 }
 
-void PagedSelectWindow::drawPageMarks() const {
+void PagedSelectWindow::drawPageMarks(int count, int current) const {
     const Point mark = pageMarkSize();
-    const bool sideBySide = innerWidth >= maxPage * mark.x;
+    const bool sideBySide = innerWidth >= count * mark.x;
     const auto drawMark = [&](int page) {
         const int x =
-            sideBySide ? (innerWidth - maxPage * mark.x) / 2 + page * mark.x : (innerWidth - mark.x) * page / maxPage;
+            sideBySide ? (innerWidth - count * mark.x) / 2 + page * mark.x : (innerWidth - mark.x) * page / count;
         Graphics::DrawImage(p->pageImgId, x, innerHeight - getReturnBoxHeight() - mark.y,
-                            Rectangle{page == pageNum ? 0 : mark.x, 0, mark.x, mark.y});
+                            Rectangle{page == current ? 0 : mark.x, 0, mark.x, mark.y});
     };
     // From both ends inward, so that where marks overlap the current one lies on top.
-    for (int page = 0; page < pageNum; ++page)
+    for (int page = 0; page < current; ++page)
         drawMark(page);
-    for (int page = maxPage - 1; page >= pageNum; --page)
+    for (int page = count - 1; page >= current; --page)
         drawMark(page);
 }
 
 void PagedSelectWindow::drawPageArrows() const {
     const int y = std::max(toInt(getPageButtonPosY()), itemNumPerPage * itemHeight / columnNum);
     Graphics::DrawImage(cursorImgId, 0, y);
+    drawRightArrow(y);
+}
+
+void PagedSelectWindow::drawRightArrow(int y) const {
     Graphics::DrawImage(cursorImgId, Rectangle{innerWidth, y, -cursorImgWidth, cursorImgHeight},
                         Rectangle{0, 0, cursorImgWidth, cursorImgHeight});
 }

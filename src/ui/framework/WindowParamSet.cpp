@@ -1,6 +1,7 @@
 #include "ui/framework/WindowParamSet.h"
 
 #include "database/Catalog.h"
+#include "database/resource/Face.h"
 #include "database/rom/GameSettings.h"
 #include "platform/gfx/Graphics.h"
 #include "shell/GameMain.h"
@@ -18,10 +19,9 @@ void ImageInstance::drawCropped(Vector2 corner, Vector2 area, Color color, float
                         color);
 }
 
-WindowParamSet::WindowParamSet(GameMain& running, MenuController* menu)
+WindowParamSet::WindowParamSet(GameMain& running)
     : gs(running.catalog->getGameSettings()),
       game(&running),
-      owner(menu),
       pageImgId(ImageHandle::load("./res/system/page_icons.png")) {
     const Catalog& catalog = *running.catalog;
     window = {catalog, gs->menuWindow};
@@ -37,6 +37,16 @@ WindowParamSet WindowParamSet::clone() const {
 
 GameData::Party& WindowParamSet::party() const {
     return game->data->party;
+}
+
+void WindowParamSet::loadFaces(const GameData::Party& shown) {
+    using Resource::Face;
+    std::vector<ImageInstance> faces(shown.members.size());
+    for (int member = 0; member < countOf(faces); ++member) {
+        if (const auto* face = game->catalog->getItemFromGuid<Face>(shown.getMemberFace(member)))
+            faces[member].ChangeGraphic(face, ImageHandle::load(face->getFacePath(Face::FaceType::FACE_NORMAL)));
+    }
+    partyChars = std::move(faces);
 }
 
 } // namespace Tavek::Engine

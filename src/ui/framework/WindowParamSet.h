@@ -16,7 +16,6 @@ namespace Tavek::Engine {
 
 class GameMain;
 class MapCharacter;
-class MenuController;
 
 /// The loaded image of a resource.
 struct ImageInstance {
@@ -32,11 +31,13 @@ struct ImageInstance {
 struct WindowParamSet {
     WindowParamSet() = default;
     /// With the game's menu skins and page marks.
-    explicit WindowParamSet(GameMain& running, MenuController* menu = nullptr);
+    explicit WindowParamSet(GameMain& running);
 
     /// A copy without the page marks.
     WindowParamSet clone() const;
     GameData::Party& party() const;
+    /// Replaces `partyChars` by the faces of a party, which may be a saved one.
+    void loadFaces(const GameData::Party& shown);
 
     WindowSkin window;
     WindowSkin selBox;
@@ -48,7 +49,6 @@ struct WindowParamSet {
     std::shared_ptr<MapCharacter> detailChr;
     const Rom::GameSettings* gs = nullptr;
     GameMain* game = nullptr;
-    MenuController* owner = nullptr;
     /// Two marks side by side: the current page's, then any other's.
     ImageHandle pageImgId;
 };

@@ -10,7 +10,6 @@ namespace Tavek::Engine {
 
 void TrashListWindow::Show() {
     ClearDic();
-    CreateDic();
     if (newItem)
         iconDic.add(*p->game->catalog, newItem->icon);
     ItemList::Show();
