@@ -27,3 +27,8 @@ function(tavek_library name)
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE} fmt::fmt)
     target_precompile_headers(${name} PRIVATE ${TAVEK_COMMON_HEADERS})
 endfunction()
+
+if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+    add_library(tavek_keep_loaded OBJECT ${CMAKE_CURRENT_LIST_DIR}/KeepLibrariesLoaded.cpp)
+    link_libraries($<TARGET_OBJECTS:tavek_keep_loaded>)
+endif()

@@ -11,8 +11,8 @@ namespace Tavek::Testing {
 TestHost::TestHost(Host::Options options) : engine(std::move(options)) {
     using Common::Catalog;
     Catalog::sResourceDir = "assets/resources/";
-    Catalog::sDlcDir = Catalog::sResourceDir + "samples/";
-    Catalog::sCommonResourceDir = Catalog::sDlcDir + "common/";
+    Catalog::sDlcDir = "assets/resources/samples/";
+    Catalog::sCommonResourceDir = "assets/resources/samples/common/";
     Common::FileUtil::language = engine.options().language;
     Common::FileUtil::initialize();
     Engine::Graphics::Initialize();
