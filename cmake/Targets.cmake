@@ -29,6 +29,6 @@ function(tavek_library name)
 endfunction()
 
 if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
-    add_library(tavek_keep_loaded OBJECT ${CMAKE_CURRENT_LIST_DIR}/KeepLibrariesLoaded.cpp)
-    link_libraries($<TARGET_OBJECTS:tavek_keep_loaded>)
+    add_library(tavek_sanitizer_support OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerSupport.cpp)
+    link_libraries($<TARGET_OBJECTS:tavek_sanitizer_support>)
 endif()
