@@ -40,6 +40,8 @@ void MapEngine::CreateHeroChr(float x, float y, const MapData* mapdata, float he
     hero().collidable = true;
     hero().mapHeroSymbol = true;
     hero().setPosition(x, y);
+    // Arriving on a map is no step, also when the cell on the map before was the next one.
+    lastPlayerCell = heroCellCentre();
     const Guid graphic = owner.owner->data->party.getMemberGraphic(0);
     if (auto* figure = owner.owner->catalog->getItemFromGuid<Resource::Character>(graphic)) {
         hero().ChangeGraphic(figure, mapdata);

@@ -180,6 +180,7 @@ TEST_F(MapCamera, FirstPersonSeesWhatIsAheadAndNotWhatIsBehind) {
     auto& ahead = addFigure({5, 8}, "ahead", Colors::Blue);
     auto& behind = addFigure({4, 1}, "behind", Colors::Yellow);
     startOnMap();
+    step();
 
     const Host::Bitmap shown = picture();
     keepPicture(shown, "first-person");

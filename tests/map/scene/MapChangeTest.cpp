@@ -83,6 +83,18 @@ TEST_F(MapChange, KeepsTheCallerOfACommonEventThatAsked) {
     EXPECT_EQ(mapScene().playerLocked, 0);
 }
 
+TEST_F(MapChange, ArrivingIsNoStepOntoTheCell) {
+    addEvent(cave, FACED, HIT, {countUp(1)}).sheetList.front().collidable = false;
+    startOnMap();
+    mapScene().ReservationChangeMap(cave.guId, FACED.x, FACED.y);
+    waitForMap(cave);
+    step(5);
+    EXPECT_EQ(variable(1), 0);
+    walk(Key::UpArrow);
+    walk(Key::DownArrow);
+    EXPECT_EQ(variable(1), 1);
+}
+
 TEST_F(MapChange, LoadsInSlicesBehindTheLastFrame) {
     cave.ambLightColor = Colors::Black;
     for (int x = 0; x < MAP_SIDE; ++x)
@@ -214,7 +226,7 @@ TEST_P(SavedMap, ComesBackAfterARestart) {
     addEvent({9, 9}, PARALLEL, {countUp(1), wait(1000), countUp(2), wait(1000)});
     addEvent(FACED, TALK,
              {Command(Code::SPPICTURE, 7, poster.guId, 100, Colors::White.toRgba(), 1, 100, 100, 0),
-              Command(Code::WALK_IN_ROWS, 0)});
+              Command(Code::WALK_IN_ROWS, 1)});
     startOnMap();
     press(Key::Return);
     walk(Key::LeftArrow, 2);

@@ -142,6 +142,7 @@ TEST_F(Scheduling, AToastHoldsTheOtherWindowsStill) {
     const int message = mapScene().PushMessage("Hi", 2, MessageEntry::WindowType::MESSAGE);
     step(60);
     mapScene().ShowToast("Saved");
+    step(20);
     press(Key::Return);
     stepUntil([&] { return !mapScene().isToastVisible(); });
     EXPECT_TRUE(mapScene().IsQueuedMessage(message));
