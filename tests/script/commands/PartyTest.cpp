@@ -2,6 +2,7 @@
 #include "database/resource/Character.h"
 #include "database/rom/Item.h"
 #include "database/rom/Skill.h"
+#include "map/scene/MapEngine.h"
 #include "script/ScriptPlugin.h"
 
 namespace Tavek::Engine {
@@ -17,8 +18,12 @@ TEST_F(PartyCommands, MoneyAndItemsStayInRange) {
     system().Variables[1] = 2;
     system().Variables[2] = 40;
     const std::pair<Command, int> payments[] = {
-        {Command(MONEY, 0, 100, 0), 100}, {Command(MONEY, 2, 1, 1), 102}, {Command(MONEY, 3, 1, 2), 62},
-        {Command(MONEY, 9, 1), 62},       {Command(MONEY, 0, INT32_MAX, 1), 9'999'999}, {Command(MONEY, 0, INT32_MAX, 2), 0},
+        {Command(MONEY, 0, 100, 0), 100},
+        {Command(MONEY, 2, 1, 1), 102},
+        {Command(MONEY, 3, 1, 2), 62},
+        {Command(MONEY, 9, 1), 62},
+        {Command(MONEY, 0, INT32_MAX, 1), 9'999'999},
+        {Command(MONEY, 0, INT32_MAX, 2), 0},
     };
     for (const auto& [line, money] : payments) {
         play({line});
@@ -81,6 +86,21 @@ TEST_F(PartyCommands, ThePartyKeepsOneToFourMembers) {
     EXPECT_EQ(heroChr().getGraphic(), &live(disguise));
 }
 
+TEST_F(PartyCommands, FollowersLineUpAsListed) {
+    const auto &cloak = addCharacter("cloak", Colors::Blue), &dog = addCharacter("dog", Colors::Gray);
+    auto& friendOfAda = add<Rom::Hero>("Bo");
+    friendOfAda.graphic = cloak.guId;
+    settings.party.push_back(friendOfAda.guId);
+    startOnMap();
+    play({Command(WALK_IN_ROWS, 1), Command(WALK_IN_ROWS_ORDER, INT32_MAX, 1, dog.guId, 9, 0, 1)});
+
+    std::vector<Guid> column;
+    for (const Follower& follower : mapScene().mapEngine->getFollowers())
+        column.push_back(follower.mapChr->getGraphic()->guId);
+    EXPECT_THAT(column, testing::ElementsAre(dog.guId, cloak.guId));
+    EXPECT_TRUE(mapScene().mapEngine->visibility());
+}
+
 TEST_F(PartyCommands, HeroesGrowSufferAndRecover) {
     const Guid skill = add<Rom::Skill>().guId, other = add<Rom::Hero>("Bo").guId;
     settings.party.push_back(other);
@@ -105,10 +125,11 @@ TEST_F(PartyCommands, HeroesGrowSufferAndRecover) {
     EXPECT_TRUE(ada.skills.empty());
     EXPECT_FALSE(mapScene().isGameOver);
 
-    launch({Command(CHG_HPMP, id, 0, 9999, 1), Command(CHG_HPMP, other, 0, 9999, 1), say("too late")});
+    const Runner fatal =
+        launch({Command(CHG_HPMP, id, 0, 9999, 1), Command(CHG_HPMP, other, 0, 9999, 1), say("too late")});
     step(2);
     EXPECT_TRUE(mapScene().isGameOver);
-    EXPECT_FALSE(mapScene().IsQueuedMessage(0) || mapScene().IsQueuedMessage(1));
+    EXPECT_EQ(fatal->cur, 2) << "the message must not open";
 }
 
 TEST_F(GameCommands, SettingsOfTheGame) {
@@ -125,7 +146,8 @@ TEST_F(GameCommands, SettingsOfTheGame) {
     EXPECT_EQ(flags.moveSpeed, 2);
     EXPECT_THAT(std::span(flags.Switches).subspan(900, 3), testing::ElementsAre(false, false, true));
     const GameData::GameOverSettings& defeat = main().data->start.gameOverSettings;
-    EXPECT_THAT((std::array{defeat.x, defeat.y, defeat.rivivalHp, defeat.rivivalMp}), testing::ElementsAre(3, 4, 50, 60));
+    EXPECT_THAT((std::array{defeat.x, defeat.y, defeat.rivivalHp, defeat.rivivalMp}),
+                testing::ElementsAre(3, 4, 50, 60));
     EXPECT_EQ(defeat.eventGuid, villager.guId);
 
     EXPECT_EQ(mapScene().playerLocked, MapScene::PLAYER_LOCK_BY_EVENT);

@@ -10,8 +10,8 @@
 namespace Tavek::Engine {
 namespace {
 
-using Testing::drawnTexts;
 using testing::Contains;
+using Testing::drawnTexts;
 
 constexpr int LEFT_PORTRAIT = SpriteManager::DIALOGUE_SPRITE_A, RIGHT_PORTRAIT = SpriteManager::DIALOGUE_SPRITE_B;
 constexpr int CAPTION = SpriteManager::TELOP_SPRITE_TEXT, BACKDROP = SpriteManager::TELOP_SPRITE_BG;
@@ -37,13 +37,14 @@ protected:
 
 TEST_F(WindowCommands, AVillagerTurnsTalksAsksAndGives) {
     const Guid herb = add<Rom::Item>("Herb").guId;
-    const Guid face = addImage<Resource::Sprite>("res/face.png", Testing::blocks(2, {Colors::Blue, Colors::Yellow}, 90)).guId;
-    auto& giver = addEvent({4, 3}, Trigger::TALK,
-                           nested({Command(DIALOGUE, "Hello, \\h[1].", 2, 0, face, 0, face, 0, 0),
-                                   Command(DIALOGUE, "Want a herb?", 2, 0, face, 0, face, 0, 1),
-                                   Command(CHOICES, 3, "No", "Yes", "Later"), mark("no"), Command(BRANCH, 1),
-                                   Command(ITEM, herb, 0, 1, 1), Command(SWITCH, LOCAL, 0), Command(BRANCH, 2),
-                                   mark("later"), Command(ENDIF), mark(".")}));
+    const Guid face =
+        addImage<Resource::Sprite>("res/face.png", Testing::blocks(2, {Colors::Blue, Colors::Yellow}, 90)).guId;
+    auto& giver = addEvent(
+        {4, 3}, Trigger::TALK,
+        nested({Command(DIALOGUE, "Hello, \\h[1].", 2, 0, face, 0, face, 0, 0),
+                Command(DIALOGUE, "Want a herb?", 2, 0, face, 0, face, 0, 1), Command(CHOICES, 3, "No", "Yes", "Later"),
+                mark("no"), Command(BRANCH, 1), Command(ITEM, herb, 0, 1, 1), Command(SWITCH, LOCAL, 0),
+                Command(BRANCH, 2), mark("later"), Command(ENDIF), mark(".")}));
     giver.sheetList[0].graphic = villager.sheetList[0].graphic;
     giver.sheetList[0].direction = Facing::NEG_X;
     giver.sheetList[0].priority = Rom::Event::Priority::EQUAL;
@@ -83,7 +84,8 @@ TEST_F(WindowCommands, AShopTakesItsElseUnlessSomethingWasTraded) {
     // The second ware is no item, and the third has no price of its own.
     const Command shop(SHOP, 3, herb.guId, hero.guId, rope.guId, 500, 1);
     EXPECT_EQ(branchAfter(shop, {Key::DownArrow, Key::DownArrow, Key::Return}), "else.");
-    EXPECT_EQ(branchAfter(shop, {Key::Return, Key::Return, Key::X, Key::DownArrow, Key::DownArrow, Key::Return}), "else.");
+    EXPECT_EQ(branchAfter(shop, {Key::Return, Key::Return, Key::X, Key::DownArrow, Key::DownArrow, Key::Return}),
+              "else.");
     EXPECT_EQ(party().GetMoney(), 100);
 
     const Runner runner = launch({shop, mark("then"), Command(ELSE), mark("else"), Command(ENDIF)});
@@ -147,6 +149,23 @@ TEST_F(WindowCommands, AnInnWithoutAJingleTakesThreeSecondsAndRevivesOnlyIfItSay
         EXPECT_NEAR(finish(stay), 180, 3);
         EXPECT_EQ(leader().hitpoint, hitpoint);
     }
+}
+
+TEST_F(WindowCommands, EnteredTextIsStoredUnlessAVariablesIsEmpty) {
+    const auto enter = [&](Command line, std::initializer_list<Key> keys) {
+        for (const char* characters : {"Q\\e", "", "", ""})
+            line.pushAttr(characters);
+        const Runner runner = launch({line});
+        answer(keys);
+        finish(runner);
+    };
+    startOnMap();
+    enter(Command(CHANGE_HERO_NAME, hero.guId, 8, 0), {Key::Return, Key::RightArrow, Key::Return});
+    EXPECT_EQ(party().getHeroName(hero.guId), "AdaQ");
+    enter(Command(CHANGE_STRING_VARIABLE, 3, 8, 0), {Key::Return, Key::RightArrow, Key::Return});
+    enter(Command(CHANGE_STRING_VARIABLE, 3, 8, 0), {Key::RightArrow, Key::Return});
+    EXPECT_EQ(system().StrVariables[3], "Q");
+    EXPECT_EQ(mapScene().playerLocked, 0);
 }
 
 TEST_F(WindowCommands, TextEntryThatIsCutOffClosesItsWindow) {
