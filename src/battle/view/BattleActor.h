@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "core/Color.h"
 #include "core/Geometry.h"
@@ -86,6 +85,8 @@ public:
     void queueActorState(ActorStateType type, std::string motion = {}, int wait = 0);
     bool isActorStateQueued(ActorStateType type) const;
     ActorStateType getActorState() const { return state.type; }
+    /// The state that it will be in when its queue has run out.
+    ActorStateType getPlannedState() const { return stateQueue.empty() ? state.type : stateQueue.back().type; }
     /// The frames spent in the present state.
     float getActorStateCount() const { return stateCount; }
     /// Enters a state at once, unless it is the present one or the present one refuses it.
@@ -123,27 +124,28 @@ public:
 
 private:
     struct Hand {
-        /// The body's node that carries the model.
-        std::string_view hook;
         const Rom::Item* item = nullptr;
         std::shared_ptr<ModifiedModelInstance> model;
 
         void hold(const Catalog& catalog, const Rom::Item* next);
         void drop();
-        void draw(SharpQorGfx::Render& scn, const ModifiedModelInstance& body) const;
+        void hide() const;
+        void draw(SharpQorGfx::Render& scn, const SharpQorMath::Matrix4& hook) const;
     };
 
     explicit BattleActor(Resource::ResourceItem* graphic);
 
-    void chooseHooks();
-    void step(int dx, int dz, bool hitEvent);
+    void actOutState();
+    void stepOut(bool out);
     void holdHeightOutsideMap();
     void runAway();
-    void fade(bool hideAtEnd);
+    void fade();
 
     ActorState state;
     std::deque<ActorState> stateQueue;
     float stateCount = 0;
+    /// It stands one cell in front of its own.
+    bool isSteppedOut = false;
     Hand weapon, shield;
 };
 

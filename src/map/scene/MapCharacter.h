@@ -178,6 +178,8 @@ public:
                     bool doLockMotion = false);
     bool contains2dMotion(std::string_view motion) const;
     bool isChangeMotionAvailable() const;
+    /// A frozen sprite keeps its cell until it is thawed or shows another sheet.
+    void freezeSheet(bool frozen);
     /// Gives `model` the motions in the folder "motion" beside its file, and tells their names. The loaded files go to
     /// `motions`, whose holder unloads them.
     static std::vector<std::string> loadSeparatedMotions(const std::string& path, ModifiedModelInstance* model,

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "core/Text.h"
 #include "database/FileUtil.h"
@@ -53,6 +54,10 @@ bool MapCharacter::isChangeMotionAvailable() const {
     if (mdl)
         return mdl->inst->getMotionLoopCount() > 0;
     return !bil || bil->loopCount > 0;
+}
+
+void MapCharacter::freezeSheet(bool frozen) {
+    billboardAnimRemain = frozen ? std::numeric_limits<int>::max() : 0;
 }
 
 void MapCharacter::playSheet(const Sheet& sheet) {

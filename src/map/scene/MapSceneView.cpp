@@ -9,6 +9,7 @@
 #include "map/data/scenery/SkyDrawer.h"
 #include "map/scene/MapCharacter.h"
 #include "map/scene/MapScene.h"
+#include "map/scene/Viewpoint.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/vr/VrCameraData.h"
 
@@ -22,26 +23,7 @@ constexpr Vector3 UP{0, 1, 0};
 constexpr float BODY_HEIGHT = 1;
 constexpr float HEAD_HEIGHT = 2;
 
-struct DepthRange {
-    float znear;
-    float zfar;
-};
-
 constexpr DepthRange FIRST_PERSON_DEPTH{0.1f, 100};
-constexpr DepthRange SKY_DEPTH{1, 1000};
-
-/// Its points are in render space.
-struct Viewpoint {
-    Vector3 eye;
-    Vector3 target;
-    Vector3 shadowCenter;
-    DepthRange depth;
-};
-
-/// The render's y points down.
-Vector3 toRenderSpace(Vector3 point) {
-    return {point.x, -point.y, point.z};
-}
 
 Vector3 pointAbove(const MapCharacter& chr, float height) {
     return chr.getPosition() + UP * height;
@@ -56,16 +38,6 @@ Vector3 pointOf(const MapCharacter& chr, MapScene::EffectPosType pos) {
     return {};
 }
 
-Viewpoint thirdPersonView(const MapScene& scene) {
-    constexpr float DEPTH_BEFORE_TARGET = 50, FAR_FACTOR = 3, MIN_FAR = 100;
-    const Vector4 arm = Matrix4::rotateY(toRadians(scene.yangle)) * Matrix4::rotateX(toRadians(scene.xangle)) *
-                        Vector3(0, 0, scene.dist);
-    const Vector3 target = toRenderSpace(scene.GetLookAtTarget());
-    const DepthRange depth{scene.dist > DEPTH_BEFORE_TARGET ? scene.dist - DEPTH_BEFORE_TARGET : 1,
-                           std::max(scene.dist * FAR_FACTOR, MIN_FAR)};
-    return {target + Vector3(-arm.x, arm.y, arm.z), target, target, depth};
-}
-
 Viewpoint firstPersonView(const MapScene& scene) {
     constexpr float SIGHT = 100;
     const float heading = toRadians(scene.yangle);
@@ -76,7 +48,7 @@ Viewpoint firstPersonView(const MapScene& scene) {
 
 Matrix4 projectionOf(const MapScene& scene, DepthRange depth) {
     return Matrix4::translate(scene.mShakeVal.x, scene.mShakeVal.y, 0) *
-           Matrix4::perspectiveFOV(toRadians(scene.fovy), GameMain::getScreenAspect(), depth.znear, depth.zfar);
+           depth.projection(scene.fovy, GameMain::getScreenAspect());
 }
 
 } // namespace
@@ -86,8 +58,10 @@ Vector3 MapScene::GetHeroPos() const {
 }
 
 void MapScene::createCameraMatrix(Matrix4& p, Matrix4& v) {
-    const Viewpoint view = cameraControlMode == CameraMode::VIEW ? firstPersonView(*this) : thirdPersonView(*this);
-    v = Matrix4::inverse(Matrix4::lookat(view.eye, view.target, UP));
+    const Viewpoint view = cameraControlMode == CameraMode::VIEW
+                               ? firstPersonView(*this)
+                               : Viewpoint::orbiting(GetLookAtTarget(), xangle, yangle, dist);
+    v = view.viewMatrix();
     p = projectionOf(*this, view.depth);
 
     mapDrawer->setShadowCenter(view.shadowCenter);
