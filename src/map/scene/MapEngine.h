@@ -195,6 +195,8 @@ private:
     /// The way of the hero's next grid step, and the key that asked for it.
     int pendingDir = Facing::NONE;
     Input::KeyStates dirKey = Input::NONE;
+    /// That key has had a step since it took over.
+    bool isStepTried = false;
     /// The centre of the cell that the hero was last found in, with z as its y.
     Vector2 lastPlayerCell;
     std::unique_ptr<EffectDrawer> poisonEffect;

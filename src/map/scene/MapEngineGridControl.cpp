@@ -70,12 +70,14 @@ void MapEngine::procPlayerForLegacy(const MapData& map, float yangle) {
     talkOnDecide();
 }
 
-// A new press wins. Held keys of both axes take turns, frame by frame, which makes a zig-zag.
+// A new press wins. Held keys of both axes take turns, which makes a zig-zag. They change with each step and not with
+// each frame, or a step of an even number of frames would always fall to the same key.
 void MapEngine::steerThirdPerson(float yangle) {
     for (const Key key : {Key::RIGHT, Key::LEFT, Key::DOWN, Key::UP}) {
-        const bool isOtherAxis = dirKey == Key::NONE || isSideways(key) != isSideways(dirKey);
-        if (isPressed(key) || (isHeld(key) && isOtherAxis)) {
+        const bool hasTurn = dirKey == Key::NONE || (isStepTried && isSideways(key) != isSideways(dirKey));
+        if (isPressed(key) || (isHeld(key) && hasTurn)) {
             pendingDir = facingOf(key, yangle);
+            isStepTried = false;
             dirKey = key;
             return;
         }
@@ -109,6 +111,7 @@ void MapEngine::setGridMotion(bool walking) {
 }
 
 void MapEngine::stepHero(const MapData& map) {
+    isStepTried = true;
     const Point step = Facing::step(pendingDir);
     // In the first-person view the hero faces where the camera does, whichever way it steps.
     if (!isViewMode())
