@@ -16,6 +16,7 @@ namespace Tavek::Engine {
 class BattlePlayerData final : public BattleCharacterBase {
 public:
     static constexpr int RegisterBattleCommandCountMax = 5;
+    static constexpr int NO_FACE = -1;
 
     /// Copies the hero's values, or test play's maxima. Enhancements and ailments stay as they are.
     void SetParameters(const GameData::Hero& p, bool isHpMpMax, bool isParameterMax, const GameData::Party& party);
@@ -42,8 +43,8 @@ public:
     /// An event has chosen its next action.
     bool forceSetCommand = false;
 
-    /// The face now shown; -1 for none.
-    int characterImageId = -1;
+    /// The face now shown.
+    int characterImageId = NO_FACE;
     Guid currentFace;
     int viewIndex = 0;
     bool isCharacterImageReverse = false;

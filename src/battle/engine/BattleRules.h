@@ -63,9 +63,15 @@ public:
 
 private:
     class SkillCast;
+    struct Cures {
+        bool poison, sleep, paralysis, confusion, fascination;
+    };
 
     BattleDamageTextInfo missPopup(BattleCharacterBase& target) const;
+    /// True when the target had any of them.
+    static bool cure(BattleCharacterBase& target, const Cures& cures, Recoveries& recoveryStatusInfo);
     void revive(BattleCharacterBase& target, Recoveries& recoveryStatusInfo) const;
+    /// False for the empty GUID.
     bool startCommonEvent(const Guid& commonExec) const;
 
     Random& dice;
