@@ -10,12 +10,12 @@ std::string RecoveryStatusInfo::GetMessage(const Rom::GameSettings& gameSettings
     const Rom::Glossary& glossary = gameSettings.glossary;
     using enum GameData::Hero::StatusAilments;
     switch (status) {
-    case POISON: return formatAuthored(glossary.battle_recover_poison, character->Name);
-    case SLEEP: return formatAuthored(glossary.battle_recover_sleep, character->Name);
-    case PARALYSIS: return formatAuthored(glossary.battle_recover_paralysis, character->Name);
-    case CONFUSION: return formatAuthored(glossary.battle_recover_confusion, character->Name);
-    case FASCINATION: return formatAuthored(glossary.battle_recover_fascination, character->Name);
-    case DOWN: return formatAuthored(glossary.battle_recover_dead, character->Name);
+    case POISON: return Text::formatAuthored(glossary.battle_recover_poison, character->Name);
+    case SLEEP: return Text::formatAuthored(glossary.battle_recover_sleep, character->Name);
+    case PARALYSIS: return Text::formatAuthored(glossary.battle_recover_paralysis, character->Name);
+    case CONFUSION: return Text::formatAuthored(glossary.battle_recover_confusion, character->Name);
+    case FASCINATION: return Text::formatAuthored(glossary.battle_recover_fascination, character->Name);
+    case DOWN: return Text::formatAuthored(glossary.battle_recover_dead, character->Name);
     default: return {};
     }
 }
