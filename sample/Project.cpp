@@ -25,11 +25,10 @@ Guid dlcGuid() {
     return stableGuid(folderOf(Asset::Home::Dlc));
 }
 
-void Project::enter(std::unique_ptr<Rom::RomItem> record, const Guid& guid, std::string_view name, Asset::Home home) {
-    record->guId = guid;
-    record->name = name;
-    if (!(home == Asset::Home::System ? mSystemCatalog : mCatalog).addItem(std::move(record)))
-        throw std::logic_error("the record \"" + std::string(name) + "\" has the GUID of another");
+void registerRecord(Catalog& catalog, std::unique_ptr<Rom::RomItem> record) {
+    const std::string name = record->name;
+    if (!catalog.addItem(std::move(record)))
+        throw std::logic_error("the record \"" + name + "\" has the GUID of another");
 }
 
 void Project::locate(Resource::ResourceItem& record, const Asset& asset) {

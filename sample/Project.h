@@ -31,6 +31,19 @@ std::string storedPath(std::string path);
 /// The identity of the game's one DLC folder.
 Guid dlcGuid();
 
+/// Throws when the record's GUID is taken.
+void registerRecord(Catalog& catalog, std::unique_ptr<Rom::RomItem> record);
+
+template <class Record>
+Record& addRecord(Catalog& catalog, const Guid& guid, std::string_view name) {
+    auto owned = std::make_unique<Record>();
+    Record& record = *owned;
+    record.guId = guid;
+    record.name = name;
+    registerRecord(catalog, std::move(owned));
+    return record;
+}
+
 /// A game being put together: its records, and the jobs that will make its files.
 class Project {
 public:
@@ -42,10 +55,7 @@ public:
     /// Registers a new record. Throws when the GUID is taken.
     template <class Record>
     Record& add(const Guid& guid, std::string_view name, Asset::Home home = Asset::Home::Game) {
-        auto owned = std::make_unique<Record>();
-        Record& record = *owned;
-        enter(std::move(owned), guid, name, home);
-        return record;
+        return addRecord<Record>(home == Asset::Home::System ? mSystemCatalog : mCatalog, guid, name);
     }
 
     /// Registers the record of an asset, pointing at the asset's file.
@@ -64,7 +74,6 @@ public:
     void write(const std::filesystem::path& folder);
 
 private:
-    void enter(std::unique_ptr<Rom::RomItem> record, const Guid& guid, std::string_view name, Asset::Home home);
     static void locate(Resource::ResourceItem& record, const Asset& asset);
     void runJobs(const std::filesystem::path& folder) const;
 

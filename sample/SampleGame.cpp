@@ -5,12 +5,14 @@
 #include "sample/Editions.h"
 #include "sample/OutputFolder.h"
 #include "sample/Settings.h"
+#include "sample/content/Content.h"
 
 namespace Tavek::Sample {
 
 void buildSampleGame(Project& project, Variant variant) {
     addSettings(project, variant);
     addArtwork(project);
+    addContent(project);
 }
 
 void writeSampleGame(const std::filesystem::path& folder, Variant variant) {
