@@ -55,7 +55,10 @@ MapBillboard::MapBillboard(const std::string& path, int divX, int divY, float sc
 }
 
 void MapBillboard::changeGraphic(const std::string& path, int divX, int divY) {
-    mTex = loadSheet(path);
+    std::shared_ptr<Texture>& sheet = mSheets[path];
+    if (!sheet)
+        sheet = loadSheet(path);
+    mTex = sheet;
     if (!mTex)
         return;
     mTex->setWrap(WRAPTYPE::kCLAMP);
@@ -69,6 +72,7 @@ void MapBillboard::changeGraphic(const std::string& path, int divX, int divY) {
 
 void MapBillboard::finalize() {
     mTex.reset();
+    mSheets.clear();
     di.setTexture(0, nullptr);
     di.Release();
 }

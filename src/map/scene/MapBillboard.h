@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -25,7 +26,7 @@ public:
     int getRowCount() const { return mDivisions.y; }
 
     void draw(SharpQorGfx::Render& scn) override;
-    /// Frees the sheet and the quad, as the destructor does.
+    /// Frees the sheets and the quad, as the destructor does.
     void finalize();
 
     /// Whether a screen position, counted from the bottom left, lies on the quad as it was last drawn. Only the middle
@@ -54,6 +55,8 @@ private:
     Point mCell;
     Quad mQuad{};
     std::shared_ptr<SharpQorGfx::Texture> mTex;
+    /// By path. A walker changes sheets at every start and stop, and would decode them each time.
+    std::map<std::string, std::shared_ptr<SharpQorGfx::Texture>> mSheets;
     SharpQorGfx::DrawInfo di;
 };
 
