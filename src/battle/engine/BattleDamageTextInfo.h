@@ -29,7 +29,7 @@ public:
 
     /// With the type's default text: "0", the glossary's word for a miss, or none for magic points.
     BattleDamageTextInfo(TextType textType, std::shared_ptr<BattleCharacterBase> target);
-    BattleDamageTextInfo(TextType textType, std::shared_ptr<BattleCharacterBase> target, std::string text);
+    BattleDamageTextInfo(TextType textType, std::shared_ptr<BattleCharacterBase> target, std::string shownText);
 
     TextType type;
     /// Empty until the view starts the text.

@@ -50,6 +50,9 @@ public:
 private:
     static constexpr int gridSize = 9;
 
+    static bool isOnGrid(Point cell);
+    template <class Test>
+    std::optional<Point> findCell(Test test) const;
     void place(const Character& character, Point cell);
     std::optional<Point> nearestInLine(Point from, Point step) const;
     std::optional<Point> nearestBeyond(Point from, Point step) const;
