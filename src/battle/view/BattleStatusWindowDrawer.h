@@ -1,47 +1,19 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
+#include "battle/engine/BattleStatusData.h"
 #include "battle/view/GaugeDrawer.h"
+#include "battle/view/StatusMarks.h"
 #include "platform/gfx/TextDrawer.h"
-#include "shell/gamedata/Hero.h"
 #include "ui/framework/Blinker.h"
 
 namespace Tavek::Engine {
 
-class EffectDrawer;
-
 /// Draws the members' status panels, one after another: name, HP, MP and effect marks. The battle view owns it.
 class BattleStatusWindowDrawer {
 public:
-    /// Flags.
-    enum class StatusIconType : int32_t {
-        None = 0,
-        PowerUp = 1,
-        VitalityUp = 2,
-        MagicUp = 4,
-        SpeedUp = 8,
-        PowerDown = 16,
-        VitalityDown = 32,
-        MagicDown = 64,
-        SpeedDown = 128,
-    };
-    friend constexpr StatusIconType operator|(StatusIconType a, StatusIconType b) {
-        return StatusIconType{numberOf(a) | numberOf(b)};
-    }
-    friend constexpr StatusIconType& operator|=(StatusIconType& a, StatusIconType b) { return a = a | b; }
-
-    /// The numbers on one member's panel, which trail the true ones while they roll.
-    struct StatusData {
-        std::string Name;
-        int HitPoint = 0;
-        int MaxHitPoint = 0;
-        int MagicPoint = 0;
-        int MaxMagicPoint = 0;
-        GameData::Hero::StatusAilments StatusAilments{};
-        StatusIconType ParameterStatus = StatusIconType::None;
-    };
+    using StatusData = BattleStatusData;
 
     explicit BattleStatusWindowDrawer(WindowSkin windowDrawer);
 
@@ -55,13 +27,10 @@ public:
 
     std::string HPLabelText = "HP";
     std::string MPLabelText = "MP";
-    // The marks over the next panel; each may be null.
-    const EffectDrawer* PositiveEnhanceEffect = nullptr;
-    const EffectDrawer* NegativeEnhanceEffect = nullptr;
-    const EffectDrawer* StatusAilmentEffect = nullptr;
+    /// The marks over the next panel.
+    StatusMarks::Shown marks{};
 
 private:
-    void drawMarks(Vector2 windowPosition) const;
     void drawGlow(Vector2 windowPosition, Vector2 windowSize);
 
     WindowSkin windowDrawer;

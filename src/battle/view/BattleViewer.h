@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -131,17 +132,21 @@ protected:
     Blinker blinker{Colors::White, Colors::White.withAlpha(0), 20};
 
 private:
+    /// The rows of the command list, unless a member has more commands.
+    static constexpr int COMMAND_ROWS = 5;
+
+    /// The members that the screen has corners for.
+    static std::span<const std::shared_ptr<BattlePlayerData>> fielded(const Players& playerData);
     std::unique_ptr<ChoiceWindowDrawer> makeCommandList(const Rom::GameSettings& gameSettings) const;
     std::unique_ptr<ChoiceWindowDrawer> makePagedList(const Rom::GameSettings& gameSettings, WindowType type) const;
-    void loadStatusEffects();
     void forgetBattle();
     void restartCursorPulse();
     void startActionEffect(EffectDrawer& effect, const Guid& guid) const;
-    void rebuildStatusEffects(BattleCharacterBase& character) const;
     void updateFades();
 
     void drawMonsters(const Monsters& enemyMonsterData);
-    void drawMonster(BattleEnemyData& monster, float scale, bool isPointedAt) const;
+    void drawMonster(BattleEnemyData& monster, float scale) const;
+    bool isPointedAt(const BattleEnemyData& monster) const;
     Color tintOf(const BattleEnemyData& monster) const;
     void drawMember(const BattlePlayerData& player);
     void drawCommandWindow();
@@ -152,8 +157,7 @@ private:
     WindowSkin windowDrawer;
     ImageHandle damageNumberImageId;
     ImageHandle serifImageId;
-    /// One rewound player for each kind of mark. They keep the sheets loaded, and combatants get copies.
-    std::vector<EffectDrawer> statusEffectTemplates;
+    StatusMarks statusMarks;
 
     std::string displayMessageText;
     TweenVector2 tweenBattleCommandWindowScale;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "battle/engine/BattleState.h"
 #include "battle/view/WindowType.h"
 #include "database/resource/Icon.h"
 #include "platform/gfx/TextDrawer.h"
@@ -15,7 +17,6 @@ namespace Tavek::Engine {
 
 class BattleCharacterBase;
 class GameMain;
-enum class BattleState : int32_t;
 
 /// A list of choices in battle: a grid in pages, with a cursor, and optionally a cancel button and a description. The
 /// battle view owns three, for commands, skills and items; the command selection fills and steps them.
@@ -27,6 +28,8 @@ public:
     enum class ItemType : int32_t { Item, Cancel };
     enum class HeaderStyle : int32_t { None };
     enum class FooterStyle : int32_t { None, InfoDescription, PageText };
+    /// What a cursor is remembered under: a combatant's digest, a battle state and a list.
+    using CursorKey = std::tuple<std::string, BattleState, WindowType>;
 
     /// `margin` is the number of empty rows under the grid, where the page arrows go.
     ChoiceWindowDrawer(GameMain& owner, WindowSkin windowDrawer, TextDrawer textDrawer, int row, int column,
@@ -117,8 +120,6 @@ private:
         bool enable = false;
     };
 
-    /// A combatant's digest, a battle state and a list.
-    using CursorKey = std::tuple<std::string, BattleState, WindowType>;
     /// Where the parts of one drawing go.
     struct Layout;
 
@@ -127,10 +128,13 @@ private:
     int CurrentPageTopRowCount() const { return RowCount * (CurrentPageCount() - 1); }
     /// The last row of this page that has a choice in the cursor's column.
     int CurrentPageLastRowCount() const;
+    int firstOnPage() const { return pageSize() * (CurrentPageCount() - 1); }
+    int endOfPage() const { return std::min(pageSize() * CurrentPageCount(), ChoiceItemCount()); }
     void placeCursor(int row, int column);
+    void placeCursorOn(int index) { placeCursor(index / ColumnCount, index % ColumnCount); }
+    bool isCursorOn(int index) const { return CurrentSelectItemType == ItemType::Item && index == CurrentSelectItemIndex(); }
     void keepCursorOnList();
     void wrapToLastPage();
-    void leaveLastChoice(int moveColumnCount);
     void turnToNextPage();
     void moveToRow(int row, int wrappedRow);
     void playSelectSound() const;
@@ -139,10 +143,11 @@ private:
     Layout layOut(Vector2 windowPosition, Vector2 windowSize) const;
     void drawPageArrows(const Layout& layout) const;
     void drawChoices(const Layout& layout) const;
+    void drawButton(Vector2 position, Vector2 size, bool hasCursor) const;
     void drawChoice(const ChoiceItemData& choice, Vector2 position, const Layout& layout) const;
     void drawPageMarks(const Layout& layout) const;
     void drawCancelButton(const Layout& layout) const;
-    void drawPageText(const Layout& layout) const;
+    void drawPageText(const Layout& layout, float y) const;
     void drawDescription(const Layout& layout) const;
 
     void takeTap(const Layout& layout);

@@ -68,6 +68,8 @@ private:
         int NextLevelNeedExp() const;
         bool IsLevelMax() const;
         bool IsAddExp() const;
+        /// In whole percents.
+        float gaugeFraction() const;
 
         std::shared_ptr<BattlePlayerData> player;
         ResultStatusWindowDrawer::StatusData resultStatus;
@@ -90,9 +92,12 @@ private:
         IconSheets icons;
     };
 
+    struct Layout;
+
     static constexpr Vector2 ResultWindowSize{560, 440};
 
     void ChangeResultState(ResultState state);
+    void changeStateIf(bool condition, ResultState state);
     void stepState();
     void openWindow();
     void showRow(Rows row, ResultState next);
@@ -106,17 +111,20 @@ private:
     void finishLevelUp();
     void updateGauges();
     int ItemPageDisplayCount() const;
+    int endOfPage() const;
     std::span<const Drop> dropsOnPage() const;
 
     void DrawFor2D() const;
     void DrawFor3D() const;
     void drawMember(const CharacterLevelUpData& member) const;
-    void drawRows2D(Vector2 corner) const;
-    void drawButton(Vector2 corner) const;
     void drawLevelUp(const CharacterLevelUpData& member, Vector2 anchor) const;
-    void drawAmount(int amount, Vector2 position, float scale) const;
+    /// Gives the height of its panel.
+    float drawLearntSkill(const std::string& name, Vector2 bottomLeft) const;
+    void drawRewards(const Layout& layout, Vector2 corner) const;
+    void drawDrops(Vector2 firstCell, int columns) const;
     void drawDrop(const Drop& drop, Vector2 cell) const;
-    Color textColor() const { return Colors::White * alphaForProcessDropItem; }
+    void drawButton(Vector2 position) const;
+    Color dimmed(Color color) const { return color * alphaForProcessDropItem; }
 
     GameMain& owner;
     Catalog* catalog = nullptr;
