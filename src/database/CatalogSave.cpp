@@ -211,14 +211,22 @@ Bytes Catalog::bytesOf(const ProjectFile& file) const {
 }
 
 int Catalog::save(const fs::path& projectDir, bool includeReadonlyMap, bool createBackup) {
-    if (const int result = attempt([&] { clearOldRomFiles(projectDir, createBackup); }); result != RESULT_NOERROR)
-        return result;
+    // Every file is formed before the old ones go, so that a record which cannot be stored costs none of them.
+    const std::vector<ProjectFile> files = projectFiles(includeReadonlyMap);
+    std::vector<Bytes> contents;
+    const int prepared = attempt([&] {
+        for (const ProjectFile& file : files)
+            contents.push_back(bytesOf(file));
+        clearOldRomFiles(projectDir, createBackup);
+    });
+    if (prepared != RESULT_NOERROR)
+        return prepared;
 
     int lastFailure = RESULT_NOERROR;
-    for (const ProjectFile& file : projectFiles(includeReadonlyMap)) {
-        if (file.map)
-            file.map->loadedTime = file.map->modifiedTime;
-        if (const int result = attempt([&] { writeFile(projectDir / file.name, bytesOf(file)); }))
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (Rom::Map* map = files[i].map)
+            map->loadedTime = map->modifiedTime;
+        if (const int result = attempt([&] { writeFile(projectDir / files[i].name, contents[i]); }))
             lastFailure = result;
     }
     if (lastFailure == RESULT_NOERROR)

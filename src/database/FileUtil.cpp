@@ -90,6 +90,9 @@ std::optional<AssetEntry> parseLine(const std::string& line) {
     AssetEntry entry;
     entry.t = isFile ? EntryType::FILE : EntryType::DIRECTORY;
     entry.path = Text::toLower(Catalog::sResourceDir + fields[1]);
+    // Listed paths become those of records, and the path helpers refuse an invalid one.
+    if (!FileUtil::tryNormalize(entry.path))
+        return std::nullopt;
     entry.dir =
         isFile ? Text::toLower(Catalog::sResourceDir + fields[2]) : entry.path.substr(0, entry.path.rfind('/') + 1);
     entry.name = entry.path.substr(std::min(entry.dir.size(), entry.path.size()));

@@ -4,6 +4,7 @@
 #include "database/resource/Character.h"
 #include "database/resource/Face.h"
 #include "database/resource/MapChip.h"
+#include "database/resource/MapObject.h"
 #include "database/resource/Se.h"
 #include "database/rom/Event.h"
 #include "database/rom/Field.h"
@@ -137,6 +138,19 @@ TEST_F(CatalogSave, KeepsItsBackupOnlyWhenItFails) {
     game.touch({"mrls_backup_mine/sub/notes.txt"});
     EXPECT_EQ(game.authored.save(folder, false, true), Catalog::RESULT_NOERROR);
     EXPECT_THAT(project.folderNames(""), ElementsAre("map", "mrls_backup_mine"));
+}
+
+TEST_F(CatalogSave, ARecordThatCannotBeStoredStopsItBeforeAnythingIsDeleted) {
+    auto& wall = game.addResource<Resource::MapObject>("wall.fbx");
+    game.save();
+    const Bytes saved = game.files.read("ResourceItem.tvr");
+
+    wall.heightMapHalfSize = 128;
+    for (int cell = 0; cell <= UINT16_MAX; ++cell)
+        wall.collisionMap[{cell / 256, cell % 256}].height = 1;
+    EXPECT_EQ(game.authored.save(folder), Catalog::RESULT_ERROR);
+    ASSERT_TRUE(project.exists("ResourceItem.tvr"));
+    EXPECT_EQ(game.files.read("ResourceItem.tvr"), saved);
 }
 
 TEST_F(CatalogSave, AReadOnlyFileStopsItBeforeAnythingIsDeleted) {

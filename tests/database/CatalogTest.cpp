@@ -4,6 +4,7 @@
 
 #include "database/DeviceFiles.h"
 #include "database/resource/Bgm.h"
+#include "database/resource/MapChip.h"
 #include "database/resource/Se.h"
 #include "database/resource/Sprite.h"
 #include "database/rom/GameSettings.h"
@@ -164,6 +165,19 @@ TEST(CatalogLoad, GoesOnPastRefusedAndAbsentFilesAndReportsProgress) {
     ASSERT_EQ(reports.size(), 5u);
     EXPECT_EQ(reports[3], "assets/resources/good.tvr(3/21)");
     EXPECT_EQ(reports[4], "");
+}
+
+TEST(CatalogLoad, AListedPathThatClimbsOutOfTheGameNamesNoFile) {
+    GameFolder game;
+    const Guid chip = game.addResource<Resource::MapChip>("res/grass.png").guId;
+    game.add<Rom::IgnoreItem>("next");
+    game.save();
+    game.files.write("assets", "F\tResourceItem.tvr\t\n"
+                               "D\tres\n"
+                               "F\tres/../../../../grass.png\tres/../../../../\n");
+    const Catalog& catalog = game.load();
+    EXPECT_THAT(namesOf(catalog.getFullList()), ElementsAre("next"));
+    EXPECT_TRUE(catalog.getRemovedRomInfo(chip));
 }
 
 TEST(CatalogLoad, ReadsABackupInPlaceOfTheGameFiles) {

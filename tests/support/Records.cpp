@@ -53,6 +53,8 @@ void addAllWithFiles(GameFolder& game) {
 Guid addEvent(GameFolder& game) {
     auto& script = addNamed<Rom::Script>(game);
     script.commands.emplace_back(Rom::Script::Command::FuncType::WAIT, 30, 0);
+    script.commands.emplace_back(Rom::Script::Command::FuncType::CHOICES, 1, "Yes", script.guId);
+    script.commands.emplace_back(Rom::Script::Command::FuncType::ENDIF);
     auto& event = addNamed<Rom::Event>(game);
     Rom::Event::Sheet& sheet = event.sheetList.emplace_back();
     sheet.script = script.guId;
@@ -60,24 +62,62 @@ Guid addEvent(GameFolder& game) {
     return event.guId;
 }
 
+void addSettings(GameFolder& game) {
+    auto& settings = addNamed<Rom::GameSettings>(game);
+    settings.party.emplace_back();
+    settings.items.emplace_back();
+    settings.dlcList.emplace_back();
+    settings.switchNames[1] = settings.strVariableNames[2] = "named";
+    settings.tpCameraPresets.emplace_back();
+    settings.fpCameraPresets.emplace_back();
+}
+
+void addHero(GameFolder& game) {
+    auto& hero = addNamed<Rom::Hero>(game);
+    hero.skillLearnLevelsList.emplace_back();
+    hero.availableItemsList.add(Guid(), false);
+    hero.battleCommandList.emplace_back();
+}
+
+void addEffect(GameFolder& game) {
+    auto& effect = addNamed<Rom::Effect>(game);
+    effect.getFrame(0, true)->getNode(0, true)->posScale = Rom::Effect::PosScaleDef();
+    effect.extraGraphic.emplace_back();
+}
+
+void addField(GameFolder& game) {
+    auto& field = addNamed<Rom::Field>(game);
+    field.spots.add(0, {});
+    field.routes.emplace_back();
+}
+
+void addMap(GameFolder& game) {
+    auto& map = addNamed<Rom::Map>(game);
+    map.setSize(2, 2);
+    map.addChip(0, Guid());
+    map.addStairChip(0, Guid());
+    map.addStair(std::make_shared<Rom::Map::StairRef>());
+    map.addMapObject(std::make_shared<Rom::Map::MapObjectRef>());
+    map.groups.push_back({map.mapobjects});
+    map.areaBattleSettings.emplace_back().encounts.emplace_back();
+    map.tpCamera.emplace();
+    map.addEvent(std::make_shared<Rom::Map::EventRef>());
+    map.events.front()->guId = addEvent(game);
+}
+
 } // namespace
 
 void addEveryRecordType(GameFolder& game) {
-    addNamed<Rom::GameSettings>(game);
-    addNamed<Rom::Hero>(game);
+    addSettings(game);
+    addHero(game);
     addNamed<Rom::BattleCommand>(game);
     addNamed<Rom::Item>(game).setType(Rom::ItemType::WEAPON);
     addNamed<Rom::Skill>(game);
-    addNamed<Rom::Monster>(game);
-    addNamed<Rom::Effect>(game);
-    addNamed<Rom::Field>(game);
+    addNamed<Rom::Monster>(game).actionList.emplace_back();
+    addEffect(game);
+    addField(game);
     addNamed<Rom::IgnoreItem>(game);
-
-    auto& map = addNamed<Rom::Map>(game);
-    map.setSize(2, 2);
-    auto placement = std::make_shared<Rom::Map::EventRef>();
-    placement->guId = addEvent(game);
-    map.addEvent(placement);
+    addMap(game);
 
     using namespace Resource;
     addAllWithFiles<ResourceItem, Bgm, Se, MapChipOld, Icon, Monster, Sprite, Window, EffectSource, Face, Bgs,

@@ -21,6 +21,7 @@ std::vector<std::string> namesOf(const std::vector<Record>& records) {
 }
 
 /// Adds one small record of each of the 29 classes that a catalog file can hold, with its file, named after its class.
+/// Their lists have an entry, so that damage reaches the layouts of those too.
 void addEveryRecordType(GameFolder& game);
 
 } // namespace Tavek::Testing

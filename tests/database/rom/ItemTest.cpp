@@ -56,6 +56,10 @@ TEST(ItemRecord, OldAilmentWeaponsGetTheirFixedChance) {
         loadPayload(item, weaponPayload(gearBody(0, 0), c.attribute, c.stored), c.version);
         EXPECT_EQ(item.weapon.value().attrAttack, c.expected) << c.version << ' ' << c.attribute;
     }
+
+    Item withoutMotion;
+    loadPayload(withoutMotion, payloadUpToType(3).chunk({}).chunk(ByteBuilder().id(2).ints({40, 7, 0})), 7);
+    EXPECT_EQ(withoutMotion.weapon.value().attrAttack, 20);
 }
 
 TEST(ItemRecord, ReadsAndWritesAnExpendable) {
