@@ -12,6 +12,7 @@
 
 namespace Tavek::Engine {
 
+class BattleActor;
 class BattleViewer3D;
 
 /// The scene against which scripts run during a battle: it runs the game's battle events, with windows and pictures of
@@ -67,7 +68,7 @@ public:
                                  const BattleCharacters& enemyEffectTargets) const;
     /// 0 in the opening, 1 during the turns, 2 from the end events on.
     int getBattlePhaseForCondition() const;
-    void checkAllSheet(const std::shared_ptr<MapCharacter>& mapChr);
+    void checkAllSheet(MapCharacter& mapChr);
 
     // The scene's services, answered for the battle (BattleEventScene.cpp).
 
@@ -131,22 +132,24 @@ public:
 private:
     bool procScript();
     bool isScriptRunning() const;
-    void leavePage(MapCharacter& mapChr, bool hasNextPage);
-    void enterPage(const std::shared_ptr<MapCharacter>& mapChr, const Guid& scriptGuid);
 
-    /// Null in 2D.
+    // Null in 2D.
     BattleViewer3D* viewer3D() const;
+    BattleActor* actorOf(const BattleCharacterBase& combatant) const;
     void followBattleCamera();
     void forceResult(BattleResultState result);
 
+    // Null when there is none.
+    BattlePlayerData* memberAt(int64_t index) const;
     BattleEnemyData* searchMonster(int slot) const;
-    bool rollPanels();
-    void restartPanelTween();
+    /// Out when it has fallen, in when it has risen.
+    void fadeMonster(BattleCharacterBase& monster);
     void refreshPanel(BattlePlayerData& member);
     void setKnockedOut(BattleCharacterBase& target, bool down);
     void procSetAction(const Command& line);
+    void forceAction(BattleCharacterBase& actor, BattleCommandType type);
 
-    std::shared_ptr<MemberChangeData> enqueue(MemberChangeData change);
+    std::shared_ptr<MemberChangeData> enqueue(const MemberChangeData& change);
     bool procMemberChange();
     void addRemoveMonster(const MemberChangeData& entry);
     void addRemoveParty(const MemberChangeData& entry);
@@ -154,8 +157,11 @@ private:
     void startLeaving(BattlePlayerData& member);
     void leaveParty(BattlePlayerData& member);
     void layOutParty();
+    void refreshSides();
 
     BattleSequenceManager* battle = nullptr;
+    /// The scene of the map on which the battle is fought.
+    MapScene* field = nullptr;
     Common::GameDataManager* data = nullptr;
     Catalog* catalog = nullptr;
     /// One for each battle event: it holds the page, and is never drawn.

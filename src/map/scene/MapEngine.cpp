@@ -6,6 +6,7 @@
 #include "database/Catalog.h"
 #include "database/MoveScript.h"
 #include "database/rom/GameSettings.h"
+#include "map/scene/EventPages.h"
 #include "map/scene/MapCharacter.h"
 #include "map/scene/MapScene.h"
 #include "script/ScriptRunner.h"
@@ -19,11 +20,6 @@ using Page = Rom::Event::Sheet;
 using Trigger = Rom::Script::Trigger;
 
 constexpr Point OFF_THE_MAP{-1, -1};
-
-bool startsByItself(Trigger trigger) {
-    return trigger == Trigger::AUTO || trigger == Trigger::AUTO_REPEAT || trigger == Trigger::PARALLEL ||
-           trigger == Trigger::PARALLEL_MV;
-}
 
 /// A common event can be neither seen nor talked to.
 void disembody(Rom::Event& event, const Catalog& catalog) {
@@ -92,7 +88,7 @@ void MapEngine::checkAllEvent() {
 void MapEngine::checkAllSheet(MapCharacter& mapChr, bool inInitialize) {
     if (!mapChr.rom)
         return;
-    const int chosen = choosePage(*mapChr.rom);
+    const int chosen = EventPages::choose(owner, *mapChr.rom);
     if (chosen == mapChr.currentPage)
         return;
     if (chosen == MapCharacter::CURRENTPAGE_NONE)
@@ -100,32 +96,6 @@ void MapEngine::checkAllSheet(MapCharacter& mapChr, bool inInitialize) {
     else
         applyPage(mapChr, mapChr.rom->sheetList[static_cast<size_t>(chosen)], inInitialize);
     mapChr.currentPage = chosen;
-}
-
-int MapEngine::choosePage(const Rom::Event& event) const {
-    const auto holds = [&](const Rom::Event::Condition& condition) { return conditionHolds(condition, event.guId); };
-    for (int index = countOf(event.sheetList) - 1; index >= 0; --index)
-        if (std::ranges::all_of(event.sheetList[static_cast<size_t>(index)].condList, holds))
-            return index;
-    return MapCharacter::CURRENTPAGE_NONE;
-}
-
-bool MapEngine::conditionHolds(const Rom::Event::Condition& condition, const Guid& eventGuid) const {
-    const GameData::SystemData& system = owner.owner->data->system;
-    const GameData::Party& party = owner.owner->data->party;
-    const auto is = [&](bool value) { return value == (condition.option == 0); };
-    const auto compares = [&](int value) { return checkCondition(value, condition.option, condition.cond); };
-
-    using enum Rom::Event::Condition::Type;
-    switch (condition.type) {
-    case COND_TYPE_SWITCH: return is(system.GetSwitch(condition.index, eventGuid));
-    case COND_TYPE_VARIABLE: return compares(system.GetVariable(condition.index, eventGuid));
-    case COND_TYPE_MONEY: return compares(party.GetMoney());
-    case COND_TYPE_ITEM: return compares(party.GetItemNum(condition.refGuid, false));
-    case COND_TYPE_HERO: return is(party.ExistMember(condition.refGuid));
-    case COND_TYPE_ITEM_WITH_EQUIPMENT: return compares(party.GetItemNum(condition.refGuid, true));
-    default: return true;
-    }
 }
 
 bool MapEngine::checkCondition(int a, int b, Rom::Script::Command::ConditionType type) {
@@ -150,7 +120,7 @@ void MapEngine::clearPage(MapCharacter& mapChr) {
     changeCharacterGraphic(mapChr, nullptr);
     mapChr.collidable = false;
     mapChr.expand = false;
-    leavePage(mapChr, false);
+    EventPages::leave(owner, mapChr, false);
     owner.runnerDic.Remove(std::exchange(mapChr.moveScript, {}));
 }
 
@@ -162,52 +132,11 @@ void MapEngine::applyPage(MapCharacter& mapChr, const Page& page, bool inInitial
     mapChr.fixDirection = page.fixDirection;
     mapChr.ChangeSpeed(page.moveSpeed);
 
-    leavePage(mapChr, true);
-    startPageScript(mapChr, page);
-    dropRunner(std::exchange(mapChr.moveScript, {}));
+    EventPages::leave(owner, mapChr, true);
+    EventPages::enter(owner, mapChr, page);
+    EventPages::dropRunner(owner, std::exchange(mapChr.moveScript, {}));
     if (page.moveType != Rom::Event::MoveType::NONE)
         startMoveScript(mapChr, page);
-}
-
-void MapEngine::leavePage(const MapCharacter& mapChr, bool toAnotherPage) {
-    if (!isIndexOf(mapChr.currentPage, mapChr.rom->sheetList))
-        return;
-    const Guid& key = mapChr.rom->sheetList[static_cast<size_t>(mapChr.currentPage)].script;
-    const auto runner = owner.runnerDic.find(key);
-    if (!runner || runner->state != ScriptRunner::ScriptState::Running)
-        return dropRunner(key);
-
-    const bool isCutShort =
-        runner->Trigger() == Trigger::PARALLEL || (runner->Trigger() == Trigger::PARALLEL_MV && !toAnotherPage);
-    runner->removeTrigger =
-        isCutShort ? ScriptRunner::RemoveTrigger::ON_COMPLETE_CURRENT_LINE : ScriptRunner::RemoveTrigger::ON_EXIT;
-}
-
-void MapEngine::dropRunner(const Guid& key) {
-    if (const auto runner = owner.runnerDic.find(key)) {
-        runner->finalize();
-        owner.runnerDic.Remove(key);
-    }
-}
-
-void MapEngine::startPageScript(MapCharacter& mapChr, const Page& page) {
-    const auto* script = owner.owner->catalog->getItemFromGuid<Rom::Script>(page.script);
-    if (!script)
-        return;
-    mapChr.expand = script->expandArea;
-    if (script->commands.empty())
-        return;
-
-    // A runner of the same script that is still finishing does so under another key.
-    if (const auto older = owner.runnerDic.find(script->guId)) {
-        owner.runnerDic.Remove(script->guId);
-        older->key = Guid::newGuid();
-        owner.runnerDic.Add(older->key, older);
-    }
-    const auto runner = std::make_shared<ScriptRunner>(owner, mapChr.shared_from_this(), script);
-    owner.runnerDic.Add(runner->key, runner);
-    if (startsByItself(script->trigger))
-        runner->Run();
 }
 
 void MapEngine::startMoveScript(MapCharacter& mapChr, const Page& page) {

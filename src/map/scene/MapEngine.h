@@ -136,15 +136,9 @@ private:
     MapCharacter& hero() const;
 
     MapCharacter& addEventCharacter(Rom::Event& event, Point cell);
-    int choosePage(const Rom::Event& event) const;
-    bool conditionHolds(const Rom::Event::Condition& condition, const Guid& eventGuid) const;
     void clearPage(MapCharacter& mapChr);
     void applyPage(MapCharacter& mapChr, const Rom::Event::Sheet& page, bool inInitialize);
-    void leavePage(const MapCharacter& mapChr, bool toAnotherPage);
-    void startPageScript(MapCharacter& mapChr, const Rom::Event::Sheet& page);
     void startMoveScript(MapCharacter& mapChr, const Rom::Event::Sheet& page);
-    /// Finalizes and removes the runner under a key, if there is one.
-    void dropRunner(const Guid& key);
 
     void occupy(const std::shared_ptr<MapCharacter>& chr);
 

@@ -241,6 +241,9 @@ public:
     void StartFadeIn() { startFade(FadeStatus::FadeIn); }
     void StartFadeOut() { startFade(FadeStatus::FadeOut); }
     virtual void DoGameOver();
+    /// Readies the game-over picture at full brightness, without ending the game.
+    void showGameOverPicture();
+    void DrawGameOver() const;
     void changePartyHpAndMp(const GameData::GameOverSettings& settings);
 
     GameMain* owner = nullptr;
@@ -393,7 +396,6 @@ private:
     void startFade(FadeStatus direction);
     void RunFade();
     void ProcGameOver();
-    void DrawGameOver() const;
     void procGameOverRivival(const GameData::GameOverSettings& settings);
     void procGameOverAdvancedRivival(const GameData::GameOverSettings& settings);
     void MoveMap();

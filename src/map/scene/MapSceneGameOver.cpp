@@ -70,6 +70,11 @@ void MapScene::DoGameOver() {
     gameOverImgId = ImageHandle::load(GAME_OVER_IMAGE);
 }
 
+void MapScene::showGameOverPicture() {
+    gameOverImgId = ImageHandle::load(GAME_OVER_IMAGE);
+    gameoverColor = Colors::White;
+}
+
 void MapScene::ProcGameOver() {
     if (gameoverColor.a < OPAQUE) {
         const int level = gameoverColor.a + GAME_OVER_FADE_SPEED;
