@@ -80,7 +80,7 @@ Routine BattleTestScene::startNextBattle() {
         battle().ReleaseImageData();
     isGameover = false;
 
-    const Rom::Map::BattleSetting setting = chooseSetting();
+    Rom::Map::BattleSetting setting = chooseSetting();
     if (const Guid background = Rom::Map::getBattleBg(*owner.catalog, setting);
         battle().isWrongFromCurrentBg(background)) {
         mapScene.isBattleLoading = true;
