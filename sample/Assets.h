@@ -183,6 +183,7 @@ inline constexpr Asset battleList{Asset::Kind::Window, "battle_skilllist", Asset
 inline constexpr Asset battleUnselected{Asset::Kind::Window, "battle_unselected", Asset::Home::System};
 inline constexpr Asset battleSelected{Asset::Kind::Window, "battle_selected", Asset::Home::System};
 inline constexpr Asset battleMessage{Asset::Kind::Window, "battle_message", Asset::Home::System};
+inline constexpr Asset battleBalloon{Asset::Kind::Window, "battle_balloon", Asset::Home::System};
 inline constexpr Asset battleCommands{Asset::Kind::Window, "battle_commands", Asset::Home::System};
 inline constexpr Asset battleStatus{Asset::Kind::Window, "battle_status", Asset::Home::System};
 } // namespace Windows

@@ -31,7 +31,8 @@ void setLooks(Settings& settings) {
     settings.selectedBox = settings.systemGraphics.menuSelected = Windows::selected;
     settings.systemGraphics.menuSelectable = Windows::selectable;
     settings.systemGraphics.battleMessage = Windows::battleMessage;
-    settings.systemGraphics.battleSkillItemList = settings.systemGraphics.battleCommands2D = Windows::battleList;
+    settings.systemGraphics.battleSkillItemList = Windows::battleList;
+    settings.systemGraphics.battleCommands2D = Windows::battleBalloon;
     settings.systemGraphics.battleCommands3D = Windows::battleCommands;
     settings.systemGraphics.battleStatus3D = Windows::battleStatus;
     settings.escapeIcon = iconRef(Icon::Escape);

@@ -40,6 +40,8 @@ struct Frame {
 constexpr Frame panel{faded(mixed(navy, night, 0.3), 0.95), faded(night, 0.95), gold, 12, true};
 constexpr Frame speech{panel.top, panel.bottom, gold, 16, true};
 constexpr Frame slimPanel{faded(navy, 0.88), faded(night, 0.88), gold, 8};
+/// Light, since the commands of a 2D battle are written in black.
+constexpr Frame balloon{white, cream, gold, 8};
 constexpr Frame highlight{faded(water, 0.75), faded(blue, 0.75), yellow, 8};
 constexpr Frame button{faded(sky, 0.1), faded(sky, 0.05), faded(sky, 0.22), 8};
 
@@ -53,6 +55,7 @@ constexpr std::pair<Asset, Frame> windows[] = {
     {Windows::battleUnselected, button},
     {Windows::battleSelected, highlight},
     {Windows::battleMessage, panel},
+    {Windows::battleBalloon, balloon},
     {Windows::battleCommands, slimPanel},
     {Windows::battleStatus, slimPanel},
 };
@@ -119,7 +122,7 @@ Canvas digits() {
 }
 
 Canvas needle() {
-    return smooth(20, 28).draw("M-4 2 L16 14 -4 26 Z", mixed(navy, night, 0.6), gold, 2);
+    return smooth(20, 28).draw("M-4 2 L16 14 -4 26 Z", mixed(balloon.top, balloon.bottom, 0.5), gold, 2);
 }
 
 /// The bar of a gauge, which keeps a margin for the frame of its base.
