@@ -52,7 +52,7 @@ protected:
         stepUntil([&] { return shows(text); });
     }
     int framesToEnd() {
-        return stepUntil([&] { return result->IsEnd(); }, 20'000);
+        return stepUntil([&] { return result->IsEnd(); }, 2000);
     }
     int held(int index) { return party().GetItemNum(items[index]->guId); }
 
@@ -115,7 +115,7 @@ TEST_F(ResultScreen, DimsAndWaitsWhileANewItemFindsNoRoom) {
     step(15);
     // The window's white rim, below the question whether to throw the first item away.
     EXPECT_THAT(picture().at(480, 489), Testing::IsColor({63, 63, 63}));
-    press(Key::UpArrow);
+    press(Key::LeftArrow);
     press(Key::Return);
     framesToEnd();
     EXPECT_EQ(held(1), 1);
