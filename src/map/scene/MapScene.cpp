@@ -37,6 +37,7 @@ MapScene::MapScene(GameMain& game) : MapScene(&game) {
     mapEngine = std::make_unique<MapEngine>(*this);
     mapDrawer = std::make_unique<MapData>();
     mapDrawer->mapDrawCallBack.add(std::bind_front(&MapScene::drawCharacters, this));
+    createBattleManager();
     SetupVrCameraData(false);
     mapEngine->LoadCommonEvents();
     resetCamera();

@@ -93,8 +93,7 @@ Routine MapScene::changeMapImpl(ChangeMapParams params) {
         loadCameraSettings(*params.camera);
     SyncCamera();
     spManager->load(params.spriteStates);
-    if (battleSequenceManager)
-        co_await battleSequenceManager->prepare();
+    co_await battleSequenceManager->prepare();
 
     runOpeningScripts();
     mapEngine->checkAllEvent();
