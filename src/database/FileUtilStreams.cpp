@@ -3,9 +3,9 @@
 #include <pugixml.hpp>
 
 #include "core/Errors.h"
-#include "core/Text.h"
 #include "database/Catalog.h"
 #include "database/FileUtil.h"
+#include "database/TextFile.h"
 #include "host/Engine.h"
 #include "host/assets/AssetStore.h"
 
@@ -13,30 +13,13 @@ namespace Tavek::Common {
 
 namespace {
 
-using Encoding = FileUtil::Encoding;
 using Host::AssetKind;
-
-constexpr std::pair<std::string_view, Encoding> BYTE_ORDER_MARKS[] = {
-    {"\xEF\xBB\xBF", Encoding::UTF8},
-    {"\xFF\xFE", Encoding::UTF16_LE},
-    {"\xFE\xFF", Encoding::UTF16_BE},
-};
 
 Bytes readAsset(AssetKind kind, const std::string& name) {
     std::optional<Bytes> bytes = Host::engine().assets().bytes(kind, name);
     if (!bytes)
         throw NotFound("File not found: " + name);
     return std::move(*bytes);
-}
-
-std::string decode(ByteView bytes, Encoding encoding) {
-    if (encoding == Encoding::UTF8)
-        return Text::toValidUtf8(asText(bytes));
-    const size_t high = encoding == Encoding::UTF16_LE ? 1 : 0;
-    std::u16string units;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-        units.push_back(static_cast<char16_t>(bytes[i + high] << 8 | bytes[i + 1 - high]));
-    return Text::toUtf8(units);
 }
 
 /// The shell's form of a list: a NUL after each path, and one more at the end.
@@ -59,12 +42,7 @@ Bytes FileUtil::getFileStream(std::string_view path) {
 }
 
 std::string FileUtil::getStreamReader(std::string_view path, Encoding encoding) {
-    const Bytes bytes = readAsset(AssetKind::Data, pathKey(path));
-    for (const auto& [mark, markedEncoding] : BYTE_ORDER_MARKS) {
-        if (asText(bytes).starts_with(mark))
-            return decode(ByteView(bytes).subspan(mark.size()), markedEncoding);
-    }
-    return decode(bytes, encoding);
+    return decodeTextFile(readAsset(AssetKind::Data, pathKey(path)), encoding);
 }
 
 std::unique_ptr<pugi::xml_document> FileUtil::getXmlReader(std::string_view path) {

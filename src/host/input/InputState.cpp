@@ -1,10 +1,27 @@
 #include "host/input/InputState.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Tavek::Host {
+namespace {
+
+std::optional<int32_t> firstFingerDown(const auto& liveFingers) {
+    for (const auto& live : liveFingers)
+        if (!live.lifted)
+            return live.finger.id;
+    return std::nullopt;
+}
+
+} // namespace
 
 void InputState::touch(int32_t fingerId, ScreenPosition position) {
+    // The first finger is the pointer too, which is all that the menus know.
+    if (!firstFingerDown(mLiveFingers))
+        setPointerButton(true);
+    if (firstFingerDown(mLiveFingers).value_or(fingerId) == fingerId)
+        movePointer(position);
+
     if (LiveFinger* live = findFinger(fingerId)) {
         live->finger.position = position;
         live->lifted = false;
@@ -14,6 +31,8 @@ void InputState::touch(int32_t fingerId, ScreenPosition position) {
 }
 
 void InputState::lift(int32_t fingerId) {
+    if (firstFingerDown(mLiveFingers) == fingerId)
+        setPointerButton(false);
     if (LiveFinger* live = findFinger(fingerId))
         live->lifted = true;
 }

@@ -12,6 +12,8 @@ namespace {
 using Common::Resource::Window;
 
 constexpr int FRAME_Z_ORDER = 1;
+/// Even tiles of one pixel span the canvas with this many, and a gauge's length comes from the game's figures.
+constexpr int64_t MAX_TILES = 1024;
 
 /// A stretch of one axis, on the canvas or in the image. Borders come from files, hence the 64 bits.
 struct Span {
@@ -61,7 +63,8 @@ Axis tiledAxis(float position, float size, int imageLength, Borders borders) {
 /// Repeats the strip's source along its destination; the last tile shows the source's beginning.
 std::vector<Strip> tilesOf(const Strip& strip) {
     std::vector<Strip> tiles;
-    for (int64_t offset = 0; offset < strip.destination.length; offset += strip.source.length) {
+    const int64_t end = std::min(strip.destination.length, MAX_TILES * strip.source.length);
+    for (int64_t offset = 0; offset < end; offset += strip.source.length) {
         const int64_t length = std::min(strip.destination.length - offset, strip.source.length);
         tiles.push_back({{strip.destination.start + offset, length}, {strip.source.start, length}});
     }

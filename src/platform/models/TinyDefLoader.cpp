@@ -1,6 +1,7 @@
 #include "platform/models/TinyDefLoader.h"
 
 #include "core/Files.h"
+#include "database/TextFile.h"
 #include "platform/models/DefinitionLine.h"
 
 using Tavek::Engine::DefinitionLine;
@@ -9,7 +10,8 @@ void TinyDefLoader::parse(const std::filesystem::path& defpath) {
     const auto file = Tavek::readFile(defpath);
     if (!file)
         return;
-    for (const auto& line : DefinitionLine::split(Tavek::asText(*file), DefinitionLine::EmptyWords::Kept)) {
+    const std::string text = Tavek::Common::decodeTextFile(*file);
+    for (const auto& line : DefinitionLine::split(text, DefinitionLine::EmptyWords::Kept)) {
         if (const auto name = line.material()) {
             mtlname = *name;
             materials.add(mtlname, {.name = mtlname});

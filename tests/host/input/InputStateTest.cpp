@@ -32,6 +32,26 @@ TEST(InputState, HoldsStillBetweenSnapshotsAndCatchesPressesShorterThanAFrame) {
     EXPECT_FALSE(input.wasReleased(Key::Z));
 }
 
+TEST(InputState, TheFirstFingerWorksThePointer) {
+    InputState input;
+    input.touch(7, {10, 20});
+    input.snapshot();
+    EXPECT_TRUE(input.wasPointerPressed());
+
+    input.touch(7, {30, 40});
+    input.touch(8, {50, 60});
+    input.lift(8);
+    input.snapshot();
+    EXPECT_TRUE(input.isPointerHeld() && !input.wasPointerPressed());
+    EXPECT_EQ(input.pointer().x, 30);
+
+    input.touch(9, {70, 80});
+    input.lift(7);
+    input.touch(9, {71, 80});
+    input.snapshot();
+    EXPECT_TRUE(input.wasPointerReleased()) << "a finger that stays behind does not press";
+}
+
 TEST(InputState, KeysGoBySdlsNames) {
     const std::pair<const char*, std::optional<Key>> cases[] = {
         {"Z", Key::Z},

@@ -84,6 +84,12 @@ TEST_F(WindowDrawerTest, WithNothingToTileOnlyTheCornersAreDrawn) {
     }
 }
 
+TEST_F(WindowDrawerTest, AnAbsurdWidthIsTiledOnlySoFar) {
+    record.fillType = Window::FillType::FILL_REPEAT;
+    drawer.Draw({}, {1e8f, 40});
+    EXPECT_LT(takeCalls().size(), 10'000u);
+}
+
 TEST_F(WindowDrawerTest, WithoutARecordOrAnImageNothingIsDrawn) {
     record.fillType = Window::FillType::FILL_REPEAT;
     WindowDrawer(&record, 0).Draw({}, {100, 100});

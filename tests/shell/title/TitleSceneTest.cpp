@@ -2,7 +2,9 @@
 
 #include "database/resource/Bgm.h"
 #include "database/resource/Se.h"
+#include "host/Engine.h"
 #include "host/audio/Mixer.h"
+#include "host/input/InputState.h"
 #include "platform/audio/Audio.h"
 #include "support/Pictures.h"
 #include "support/TestGame.h"
@@ -81,6 +83,13 @@ TEST_F(Title, AClickSelectsAndASecondOneDecides) {
     EXPECT_EQ(state(), State::TITLE);
     game.click({480, 510});
     EXPECT_EQ(state(), State::CONFIG);
+}
+
+TEST_F(Title, AFingerWorksTheChoicesAsTheMouseDoes) {
+    game.startAtTitle();
+    game.host().input().touch(0, {480, 30});
+    game.step();
+    EXPECT_EQ(choice(), Choice::Option);
 }
 
 TEST_F(Title, ANewGameShowsTheLoadingTextFirstAndKeepsTheOptions) {
