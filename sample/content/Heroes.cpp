@@ -11,7 +11,6 @@ using Rom::BattleCommand;
 namespace Commands {
 constexpr Handle attack{"command", "Attack"}, skills{"command", "Skills"}, items{"command", "Items"};
 constexpr Handle guard{"command", "Guard"}, charge{"command", "Charge"}, focus{"command", "Focus"};
-constexpr Handle flee{"command", "Flee"};
 } // namespace Commands
 
 void addBattleCommands(Project& project) {
@@ -30,7 +29,6 @@ void addBattleCommands(Project& project) {
     command(Commands::guard, GUARD, Icon::Guard, "Take half damage this turn.").power = 50;
     command(Commands::charge, CHARGE, Icon::Charge, "Gather strength for the next blow.").power = 120;
     command(Commands::focus, SKILL, Icon::Eye, "Sharpen your aim and footwork.").refGuid = Skills::focus;
-    command(Commands::flee, ESCAPE, Icon::Escape, "Run from the battle.");
 }
 
 /// A value at the first level, and its gain with each level.
@@ -68,7 +66,7 @@ void addHero(Project& project, const Handle& handle, const Profile& profile) {
     hero.poisonDamegePercent = 5;
     hero.equipments = profile.equipment;
     hero.skillLearnLevelsList = profile.skills;
-    hero.battleCommandList = {Commands::attack, Commands::skills, Commands::items, profile.ownCommand, Commands::flee};
+    hero.battleCommandList = {Commands::attack, Commands::skills, Commands::items, profile.ownCommand};
     for (const Guid& item : profile.cannotUse)
         hero.availableItemsList[item] = false;
 }
