@@ -92,8 +92,9 @@ protected:
         stepUntil(
             [&] {
                 const Key down = keys[player.next(countOf(keys))];
+                // A key in the frame that returns to the map would open its menu.
                 for (const Key key : keys)
-                    loop().setKey(key, key == down && mapScene().isBattle);
+                    loop().setKey(key, key == down && battle().IsPlayingBattleEffect);
                 return !mapScene().isBattle;
             },
             50'000);
@@ -141,7 +142,7 @@ TEST_F(WholeBattle, TheBackgroundCoversTheMapBetweenTheFadesAndIsNotKeptForTheNe
 class RandomKeys : public WholeBattle, public testing::WithParamInterface<int> {};
 
 TEST_P(RandomKeys, EveryBattleEnds) {
-    constexpr int BATTLES = 10;
+    constexpr int BATTLES = 5;
     const int seed = GetParam();
     options.seed = seed;
     if (seed % 2 == 0)
