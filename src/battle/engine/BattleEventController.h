@@ -157,7 +157,7 @@ private:
     void startLeaving(BattlePlayerData& member);
     void leaveParty(BattlePlayerData& member);
     void layOutParty();
-    void refreshSides();
+    void announceLineUp();
 
     BattleSequenceManager* battle = nullptr;
     /// The scene of the map on which the battle is fought.

@@ -79,17 +79,15 @@ void BattleEventController::addRemoveMonster(const Change& entry) {
     BattleViewer3D* viewer = viewer3D();
     if (viewer && !viewer->hasRoomForEnemy(entry.idx))
         return;
-    if (BattleEnemyData* replaced = searchMonster(entry.idx)) {
-        replaced->forgetOthers();
+    if (BattleEnemyData* replaced = searchMonster(entry.idx))
         battle->battleViewer->AddFadeOutCharacter(replaced->shared_from_this());
-    }
 
     const std::shared_ptr<BattleEnemyData> monster = battle->addEnemyData(entry.guid, entry.layout, entry.idx);
     monster->imageAlpha = 0;
     battle->battleViewer->AddFadeInCharacter(monster);
     if (viewer)
         viewer->AddEnemyMember(monster, entry.idx, entry.layout.has_value())->queueActorState(ActorState::APPEAR);
-    refreshSides();
+    announceLineUp();
 }
 
 void BattleEventController::addRemoveParty(const Change& entry) {
@@ -146,8 +144,6 @@ void BattleEventController::leaveParty(BattlePlayerData& member) {
     if (BattleViewer3D* viewer = viewer3D())
         viewer->RemovePartyMember(member);
     battle->ApplyPlayerDataToGameData(member);
-    member.forgetOthers();
-    member.disposeFace();
     std::erase_if(battle->playerData, [gone = &member](const auto& other) { return other.get() == gone; });
     layOutParty();
 }
@@ -163,17 +159,12 @@ void BattleEventController::layOutParty() {
             actor->walk(std::trunc(place.x), std::trunc(place.y));
         }
     }
-    refreshSides();
+    announceLineUp();
 }
 
 /// Tells every combatant, and the view, who now takes part.
-void BattleEventController::refreshSides() {
-    const BattleCharacters members(battle->playerData.begin(), battle->playerData.end());
-    const BattleCharacters monsters(battle->enemyMonsterData.begin(), battle->enemyMonsterData.end());
-    for (const auto& combatant : battle->createBattleCharacterList()) {
-        combatant->friendPartyMember = combatant->asPlayer() ? members : monsters;
-        combatant->enemyPartyMember = combatant->asPlayer() ? monsters : members;
-    }
+void BattleEventController::announceLineUp() {
+    battle->refreshSides();
     battle->battleViewer->refreshLayout(battle->playerData, battle->enemyMonsterData);
 }
 

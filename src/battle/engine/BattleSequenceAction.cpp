@@ -244,10 +244,7 @@ void BattleSequenceManager::awaitMonsterEscape() {
         return;
     battleViewer->CloseWindow();
     std::erase(enemyMonsterData, activeCharacter);
-    for (const auto& character : createBattleCharacterList()) {
-        std::erase(character->friendPartyMember, activeCharacter);
-        std::erase(character->enemyPartyMember, activeCharacter);
-    }
+    refreshSides();
     ChangeBattleState(BattleState::BattleFinishCheck1);
 }
 

@@ -51,10 +51,13 @@ void BattleSequenceManager::gatherCombatants(const std::vector<Guid>& monsters,
     const int room = viewer3D() ? BattleViewer3D::MAX_ENEMIES : countOf(monsters);
     for (int i = 0; i < countOf(monsters) && countOf(enemyMonsterData) < room; ++i)
         addEnemyData(monsters[i], isIndexOf(i, monsterLayout) ? std::optional(monsterLayout[i]) : std::nullopt, -1);
+    refreshSides();
+}
 
+void BattleSequenceManager::refreshSides() const {
     const BattleCharacters members(playerData.begin(), playerData.end());
     const BattleCharacters enemies(enemyMonsterData.begin(), enemyMonsterData.end());
-    for (const auto& character : participants) {
+    for (const auto& character : createBattleCharacterList()) {
         character->friendPartyMember = character->asPlayer() ? members : enemies;
         character->enemyPartyMember = character->asPlayer() ? enemies : members;
     }

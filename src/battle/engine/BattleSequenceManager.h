@@ -77,6 +77,8 @@ public:
     std::shared_ptr<BattlePlayerData> addPlayerData(const std::shared_ptr<GameData::Hero>& hero);
     /// Null when the GUID names no monster. An `index` of 0 or more is its slot, and replaces the monster there.
     std::shared_ptr<BattleEnemyData> addEnemyData(const Guid& guid, std::optional<Point> layout, int index);
+    /// Brings everybody's lists of friends and enemies up to date.
+    void refreshSides() const;
     /// The members, then the monsters.
     BattleCharacters createBattleCharacterList() const;
     /// For its present choice, and the target under the cursor.
