@@ -21,7 +21,6 @@ public:
     using Recoveries = std::vector<RecoveryStatusInfo>;
 
     static constexpr int DexterityMax = 100;
-    static constexpr int DamageMin = 0;
     static constexpr int DamageMax = 99999;
 
     /// Whom a skill affected on its user's side and on the other.
