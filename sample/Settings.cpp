@@ -21,6 +21,7 @@ void setTitleScreen(Settings::TitleScreen& title) {
     title.selectItemPosition = Title::ContentAlignment::BottomCenter;
     title.selectItemTextColor = Palette::cream;
     title.cursorGraphics = Windows::titleCursor;
+    title.cursorAnimation = Title::CursorAnimation::Pan;
     title.bgm = Music::title;
     title.bgs = Ambience::waves;
 }

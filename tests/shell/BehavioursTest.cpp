@@ -6,6 +6,7 @@
 #include "shell/behaviours/AdsInterface.h"
 #include "shell/behaviours/HostDownloadExpansionFile.h"
 #include "shell/behaviours/MRLActivator.h"
+#include "support/TestGame.h"
 #include "support/TestHost.h"
 
 namespace Tavek::Testing {
@@ -97,6 +98,24 @@ TEST(Activator, ShowsItsObjectsOnTheListedMaps) {
         activator.changeMap(map);
         EXPECT_EQ(flame.activeInHierarchy(), shown) << name;
     }
+}
+
+TEST(Activator, FollowsTheRunningGameFromMapToMap) {
+    TestGame game;
+    const auto& town = game.addMap("Town");
+    game.startOnMap();
+    Host::Node& root = game.host().world().createNode("Lamps");
+    const Host::Node& lamp = root.createChild("Lamp");
+    auto& activator = root.addComponent<MRLActivator>();
+    activator.entry = HostEntry::self();
+    activator.activeMapNameList = {"Town"};
+    game.step(2);
+    EXPECT_FALSE(lamp.activeSelf());
+
+    game.main().data->start.map = town.guId;
+    game.main().DoReset(false, true);
+    game.step(2);
+    EXPECT_TRUE(lamp.activeSelf());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "map/data/MapData.h"
 #include "map/scene/MapCharacter.h"
 #include "map/scene/MapScene.h"
+#include "platform/gfx/Graphics.h"
 #include "support/TestGame.h"
 
 namespace Tavek::Testing {
@@ -128,6 +130,18 @@ TEST_F(RootTask, NothingIsSavedWithoutAMapAndAResetEndsItsLoad) {
     game.main().DoReset(true, false);
     game.step();
     EXPECT_EQ(game.host().routines().runningCount(), 0u);
+}
+
+// The title's images and the system sounds outlive the layers that loaded them.
+TEST_F(RootTask, FinalizingEndsTheMapAndThePlatformAndAnotherRunCanFollow) {
+    game.startOnMap();
+    game.main().finalize();
+    EXPECT_EQ(MapData::sInstance, nullptr);
+    EXPECT_FALSE(Graphics::IsInitialized());
+    game.main().finalize();
+
+    game.startOnMap();
+    EXPECT_EQ(game.mapScene().map->name, "Field");
 }
 
 } // namespace

@@ -47,7 +47,7 @@ public:
         if (frameCount >= duration)
             endPass();
         else
-            mCurrentValue = GetTweenValue(frameCount / duration);
+            show(GetTweenValue(frameCount / duration));
         mIsPlayTween = tweenCount < tweenCountLimit;
     }
 
@@ -62,9 +62,15 @@ protected:
     T to{};
 
 private:
+    // A style that is neither of the two only takes its time.
+    void show(T value) {
+        if (tweenStyle == TweenStyle::Liner || tweenStyle == TweenStyle::PingPong)
+            mCurrentValue = value;
+    }
+
     // What the frame ran past the end is dropped, not carried into the next pass.
     void endPass() {
-        mCurrentValue = to;
+        show(to);
         if (tweenStyle == TweenStyle::PingPong)
             std::swap(from, to);
         frameCount = 0;

@@ -39,6 +39,7 @@ TEST_F(Tween, PlaysItsPasses) {
         {3, 3, TweenStyle::PingPong, {4, 8, 12, 8, 4, 0, 4, 8, 12}},
         {0, 1, TweenStyle::Liner, {12}},
         {3, 0, TweenStyle::Liner, {4}},
+        {3, 1, TweenStyle{7}, {0, 0, 0}},
     };
     TweenFloat tween;
     for (const auto& [frames, passes, style, values] : cases) {

@@ -1,3 +1,5 @@
+#include "shell/title/LogoScene.h"
+
 #include "database/resource/Sprite.h"
 #include "support/Pictures.h"
 #include "support/TestGame.h"
@@ -61,6 +63,17 @@ TEST_F(Logo, IsLeftOutWithoutASplashImage) {
     game.settings.title.splashImage = {};
     game.start();
     EXPECT_EQ(framesToTitle(), 4);
+}
+
+TEST_F(Logo, ASecondLogoRunsThroughTheSameSteps) {
+    game.startOnMap();
+    game.step();
+    LogoScene scene(game.main());
+    scene.setSecondLogo(ImageHandle::load("res/splash.png"));
+    int updates = 0;
+    for (; game.main().getScenes() != Scenes::TITLE && updates < 1000; ++updates)
+        scene.Update();
+    EXPECT_EQ(updates, 2 * (64 + 60 + 64) + 1);
 }
 
 } // namespace

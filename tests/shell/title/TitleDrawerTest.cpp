@@ -42,10 +42,15 @@ protected:
             drawer->Update();
     }
 
+    /// What has been drawn since the last frame.
+    Host::Bitmap drawn() {
+        game.host().runFrame(*this);
+        return game.picture();
+    }
+
     Host::Bitmap picture(bool withChoices = true, std::string_view name = {}) {
         drawer->Draw(960, 540, withChoices);
-        game.host().runFrame(*this);
-        Host::Bitmap shot = game.picture();
+        Host::Bitmap shot = drawn();
         if (!name.empty())
             keepPicture(shot, name);
         return shot;
@@ -146,6 +151,16 @@ TEST_F(TitleDrawing, ChoicesAreHitWhereTheCursorFramesThem) {
         }
         EXPECT_EQ(drawer->CurrentSelectItemKind(), Choice::NewGame);
     }
+}
+
+TEST_F(TitleDrawing, TheLayoutGuideShowsTheGridInsideTheArea) {
+    show();
+    drawer->Draw(960, 540, true);
+    drawer->DrawEditGridAndPoint(960, 540);
+    const Host::Bitmap guide = drawn();
+    for (const Point onLine : {Point{0, 20}, {320, 20}, {959, 20}, {20, 360}, {20, 539}, {156, 450}})
+        EXPECT_THAT(guide.at(onLine.x, onLine.y), IsColor({0, 255, 0})) << onLine.x << ", " << onLine.y;
+    EXPECT_THAT(guide.at(160, 450), IsColor(BACKGROUND));
 }
 
 TEST_F(TitleDrawing, ShowsAGreyContinueAndTheVersion) {

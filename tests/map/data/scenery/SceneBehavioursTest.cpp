@@ -13,8 +13,10 @@
 #include "map/data/scenery/behaviours/BillBoard.h"
 #include "map/data/scenery/behaviours/EnvironmentEffect.h"
 #include "map/data/scenery/behaviours/Fog.h"
+#include "map/data/scenery/behaviours/SkyboxPosition.h"
 #include "support/MapWorld.h"
 #include "support/Pictures.h"
+#include "support/TestGame.h"
 
 namespace Tavek::Testing {
 namespace {
@@ -143,6 +145,20 @@ TEST_F(SceneBehaviours, AMotionStartsAgainWhenItsNodeComesBack) {
     thing.setActive(true);
     EXPECT_EQ(animator.completedPasses(), 0);
     EXPECT_TRUE(animator.clip()->loops);
+}
+
+TEST(SceneBehavioursInAGame, TheSkyAndTheWeatherFollowTheHeroInTheMirroredWorld) {
+    TestGame game;
+    game.map.setTerrainHeight(5, 4, 3);
+    game.settings.startX = 5;
+    game.startOnMap();
+    Host::Node& sky = game.host().world().createNode("sky");
+    sky.addComponent<SkyboxPosition>();
+    Host::Node& weather = game.host().world().createNode("weather");
+    weather.addComponent<::EnvironmentEffect>();
+    game.step(4);
+    EXPECT_EQ(sky.position(), Vector3(-5.5f, 0, 4.5f));
+    EXPECT_EQ(weather.position(), Vector3(-5.5f, 3, 4.5f));
 }
 
 } // namespace
