@@ -23,6 +23,11 @@ void setCameras(Rom::GameSettings& settings) {
     settings.tpCamera.fov = walkingShot.fov;
     settings.tpCamera.distance = walkingShot.distance;
     settings.fpCamera.fov = 32;
+
+    // Aimed lower than by default, so that the party stands clear of the status row.
+    Rom::GameSettings::BattleCamera& battle = settings.battleCamera;
+    battle.normal.height = battle.attackStart.height = -0.5f;
+    battle.attackEnd.height = -1.2f;
 }
 
 } // namespace

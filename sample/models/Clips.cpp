@@ -100,7 +100,11 @@ void flinch(Pose& pose, double t) {
 void cheer(Pose& pose, double t) {
     const double leap = std::fmax(0, wave(t));
     pose[Root].shift.y = 0.24 * leap;
-    arms(pose, 0, 0, 105 + 30 * leap);
+    const double spread = 105 + 30 * leap;
+    arms(pose, 0, 0, spread);
+    // The wrists turn back, so that a weapon points at the sky.
+    pose[HookR].turn.z = spread - 25;
+    pose[HookL].turn.z = 25 - spread;
     pose[LegR].turn.x = 30 * leap;
 }
 

@@ -49,7 +49,8 @@ void BattleTestScene::Update() {
 void BattleTestScene::Draw() {
     if (!isReady())
         return owner.DrawLoadingText();
-    if (owner.IsBattle2D())
+    // Between two 3D battles there is no map to show.
+    if (owner.IsBattle2D() || !battle().IsDrawingBattleScene)
         Graphics::DrawFillRect(0, 0, Graphics::ScreenWidth(), Graphics::ScreenHeight(), Colors::Black);
     if (IsBattleScene() || isGameover)
         battle().Draw();

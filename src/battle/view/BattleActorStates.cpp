@@ -175,7 +175,7 @@ void BattleActor::runAway() {
         mapChr->Walk(0.0f, distance, true, *map, dummyColList, true, false, nullptr);
 }
 
-// A sprite turns transparent. A model cannot, so it turns black.
+// A sprite turns transparent. A model cannot, and only takes on a tint.
 void BattleActor::fade() {
     const float share = std::min(stateCount, ESCAPE_MAX_COUNT) / ESCAPE_MAX_COUNT;
     const auto left = static_cast<uint8_t>(toInt(255 - 255 * share));

@@ -11,6 +11,7 @@
 #include "database/rom/Event.h"
 #include "map/data/MapData.h"
 #include "map/scene/MapCharacter.h"
+#include "map/scene/TimeSlicer.h"
 #include "platform/gfx/HostUtil.h"
 #include "shell/gamedata/GameDataManager.h"
 
@@ -51,6 +52,16 @@ int limitCentre(float centre, float fieldSize, int mapSize) {
 Vector2 limitCenterOfField(Vector2 centre, const Rom::Map& map) {
     constexpr Vector2 size = BattleCharacterPosition::DEFAULT_BATTLE_FIELD_SIZE;
     return {limitCentre(centre.x, size.x, map.Width()), limitCentre(centre.y, size.y, map.Height())};
+}
+
+/// What is loaded joins the part of the scene that has the screen, and the map takes that back whenever it runs between
+/// two steps.
+Routine inBattlePart(Routine loading) {
+    for (;; co_await Routine::nextFrame()) {
+        HostUtil::changeScene(HostUtil::SceneType::BATTLE, false);
+        if (!loading.step())
+            co_return;
+    }
 }
 
 void takeAtmosphere(Rom::Map& background, const Rom::Map& place) {
@@ -110,12 +121,8 @@ Routine BattleViewer3D::SetBackGround(Guid battleBg) {
         CenterOfField = BattleCharacterPosition::DEFAULT_BATTLE_FIELD_CENTER;
     CenterOfField = limitCenterOfField(CenterOfField, *background);
 
-    // What is loaded joins the part that has the screen, and the map takes that back whenever it runs in between.
-    for (Routine loading = drawer->setRom(background, false);; co_await Routine::nextFrame()) {
-        HostUtil::changeScene(HostUtil::SceneType::BATTLE, false);
-        if (!loading.step())
-            break;
-    }
+    TimeSlicer slicer;
+    co_await slicer.run(inBattlePart(drawer->setRom(background, false)));
     camera = BattleCameraController(onField(btc.start));
     centreField();
     placeExtras(*background);

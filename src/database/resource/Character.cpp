@@ -11,7 +11,7 @@ namespace Tavek::Common::Resource {
 
 Character::DisplayType Character::getDisplayType() const {
     const std::string extension = FileUtil::getExtension(path);
-    if (extension == ".fbx")
+    if (extension == ".fbx" || extension == ".gltf" || extension == ".glb")
         return DisplayType::MODEL;
     return extension == ".ptcl" ? DisplayType::PARTICLE : DisplayType::BILLBOARD;
 }

@@ -12,6 +12,7 @@
 #include "map/scene/MapCharacter.h"
 #include "map/scene/MapEngine.h"
 #include "map/scene/MapScene.h"
+#include "map/scene/TimeSlicer.h"
 #include "platform/audio/Audio.h"
 #include "platform/gfx/HostUtil.h"
 #include "script/ScriptRunner.h"
@@ -20,26 +21,6 @@
 
 namespace Tavek::Engine {
 namespace {
-
-/// Runs routines of many small steps at as many steps a frame as leave the game responsive.
-class TimeSlicer {
-public:
-    Routine run(Routine work) {
-        while (work.step()) {
-            if (now() - lastTime > ONE_FRAME) {
-                co_await Routine::nextFrame();
-                lastTime = now();
-            }
-        }
-    }
-
-private:
-    static constexpr int64_t ONE_FRAME = 16 * Host::Clock::TICKS_PER_MILLISECOND;
-
-    static int64_t now() { return Host::engine().clock().ticks(); }
-
-    int64_t lastTime = now();
-};
 
 bool isCommonEventRunner(const ScriptRunner& runner) {
     return runner.mapChr && runner.mapChr->isCommonEvent;
