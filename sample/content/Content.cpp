@@ -27,7 +27,8 @@ void setCameras(Rom::GameSettings& settings) {
     // Aimed lower than by default, so that the party stands clear of the status row.
     Rom::GameSettings::BattleCamera& battle = settings.battleCamera;
     battle.normal.height = battle.attackStart.height = -0.5f;
-    battle.attackEnd.height = -1.2f;
+    battle.attackEnd.height = -0.7f;
+    battle.attackEnd.distance = 35;
 }
 
 } // namespace
