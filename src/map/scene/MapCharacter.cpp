@@ -105,7 +105,7 @@ void MapCharacter::Update(const MapData* map, float yangle, bool /*isLockDirecti
 void MapCharacter::slide(const MapData* map, float distance) {
     if (offsetY < 0) {
         offsetY += distance;
-        if (offsetY > 0)
+        if (offsetY >= 0)
             offsetY = RISEN;
     } else if (offsetX != 0 || offsetZ != 0) {
         offsetX = towardZero(offsetX, distance);

@@ -47,8 +47,12 @@ void MapEngine::createFollowers(float x, float y) {
         for (Follower& follower : followers)
             follower.recreate(owner);
     }
-    for (Follower& follower : followers)
+    for (Follower& follower : followers) {
         follower.setPosition(x, y);
+        // The height decides whether it stands on a roof or under it.
+        if (follower.mapChr)
+            follower.mapChr->y = hero().y;
+    }
     updateFollowers();
 }
 

@@ -118,12 +118,12 @@ void MapEngine::stepHero(const MapData& map) {
         hero().setDirection(pendingDir);
 
     if (const MapCharacter* other = findObstacle(step))
-        touch(*other);
-    else if (hero().Walk(step.x, step.y, false, map, eventHeightMap, owner.owner->debugSettings.ignoreTerrainHeight,
-                         false))
-        applyPoisonStep();
-    else
-        touchAtAnyHeight(step);
+        return touch(*other);
+    if (!hero().Walk(step.x, step.y, false, map, eventHeightMap, owner.owner->debugSettings.ignoreTerrainHeight, false))
+        return touchAtAnyHeight(step);
+    // The next frame's scripts run before the grid is rebuilt, and must not send an event into the same cell.
+    applyCharacterMoveToEventHeightMap(hero(), pendingDir);
+    applyPoisonStep();
 }
 
 } // namespace Tavek::Engine

@@ -135,7 +135,8 @@ std::shared_ptr<ScriptRunner> MapScene::findRunnerToKeep() const {
 
 void MapScene::placeHero(const ChangeMapParams& params) {
     mapEngine->clearPosLogList();
-    mapEngine->CreateHeroChr(static_cast<float>(params.x), static_cast<float>(params.y), mapDrawer.get(), 0);
+    mapEngine->CreateHeroChr(static_cast<float>(params.x), static_cast<float>(params.y), mapDrawer.get(),
+                             params.height);
     if (params.dir >= 0)
         hero->setDirection(params.dir, true, false);
     if (params.height >= 0)

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/engine/BattleEnemyData.h"
 #include "battle/engine/BattleSequenceManager.h"
 #include "database/resource/Bgm.h"
 #include "database/resource/Bgs.h"
@@ -77,7 +78,9 @@ TEST_F(BattleMode, TheFirstEnabledAreaChoosesTheMonstersAndTheShorterCountdownCa
     haunt(addArea({6, 0, 4, 10}), wolf, 50);
     startOnMap();
     EXPECT_EQ(stepsToBattle(), 3);
-    EXPECT_EQ(mapScene().battleSetting, &live(map).areaBattleSettings[1]);
+    ASSERT_FALSE(battle().enemyMonsterData.empty());
+    for (const auto& enemy : battle().enemyMonsterData)
+        EXPECT_EQ(enemy->monster, &live(wolf));
     EXPECT_EQ(mapScene().playerLocked, 1);
 }
 

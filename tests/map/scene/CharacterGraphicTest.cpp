@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "database/resource/Character.h"
+#include "database/resource/Monster.h"
 #include "map/scene/MapBillboard.h"
 #include "map/scene/MapCharacter.h"
 #include "platform/models/ModifiedModelInstance.h"
@@ -125,6 +126,22 @@ TEST_F(CharacterGraphic, ASpriteStandsUnmirroredOnItsFeetAndIsHitWhereItIsSeen) 
             EXPECT_FALSE(hits(left.center(), 0.5f));
         }
     }
+}
+
+TEST_F(CharacterGraphic, AMonstersPictureIsHalfSizeAndASeatedSpriteSinks) {
+    Resource::Monster monster;
+    monster.path = Catalog::sResourceDir + "res/flag.png";
+    chr.ChangeGraphic(&monster, &world.data);
+    const Rectangle small = boundsOf(look(), near(BOTTOM));
+
+    Sheet& chair = figure.subItemList.emplace_back();
+    chair.name = "chair";
+    chair.path = monster.path;
+    wear("flag.png", Sheet::DirectionType::DIRTYPE_SINGLE);
+    EXPECT_NEAR(boundsOf(look(), near(BOTTOM)).width, 2 * small.width, 3);
+    chr.playMotion("chair");
+    look();
+    EXPECT_EQ(chr.getMapBillboard()->mOrigin.y, 0.5f);
 }
 
 TEST_F(CharacterGraphic, SheetsAnimateByTheirType) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "database/resource/Character.h"
+#include "database/resource/MapObject.h"
 #include "map/scene/MapEngine.h"
 #include "support/FieldGame.h"
 #include "support/Pictures.h"
@@ -96,6 +97,24 @@ TEST_F(Followers, ANewOrderIsSavedDropsWhoIsLeftOutAndMayBeLong) {
     walk(Key::RightArrow, 9);
     EXPECT_EQ(follower(0).getGraphic()->name, "bo");
     expectOn(7, {2, 4});
+}
+
+TEST_F(Followers, StartOnTheHerosLevelAboveOrBelowARoof) {
+    auto& gallery = addResource<Resource::MapObject>("res/gallery.fbx");
+    gallery.collisionMap[{32, 32}] = {3, true};
+    gallery.isFoothold = true;
+    gallery.updateMinMax();
+    map.addMapObject(std::make_shared<Rom::Map::MapObjectRef>(Rom::Map::MapObjectRef{{4, 4}, 0, gallery.guId}));
+    begin();
+    EXPECT_EQ(heroChr().y, 4);
+    EXPECT_EQ(follower(2).y, 4);
+
+    heroChr().y = 1;
+    ASSERT_TRUE(main().DoSave(0));
+    loadGame(0);
+    waitForMap();
+    EXPECT_EQ(heroChr().y, 1);
+    EXPECT_EQ(follower(2).y, 1);
 }
 
 TEST(HeroTrail, StartsAnewAfterALeapBeyondAnyMap) {

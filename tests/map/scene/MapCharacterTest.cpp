@@ -130,6 +130,8 @@ TEST_F(Walking, AForcedStepRisesBeforeItSlidesAndFallsAfterButStaysOnTheMap) {
     EXPECT_FALSE(step(1, 0));
     EXPECT_FALSE(step(-1, 0, true));
 
+    // Its rise ends on exactly 0.
+    chr.mMoveStep = 0.25f;
     for (const float end : {3.0f, 1.0f}) {
         ASSERT_TRUE(step(1, 0, true));
         const std::vector<Vector3> path = settle();

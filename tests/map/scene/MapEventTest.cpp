@@ -188,6 +188,14 @@ TEST_F(MapEvents, AMovingEventTouchesTheHeroAndTakesItsCellAtOnce) {
     EXPECT_THAT((std::array{variable(1), variable(2), variable(3)}), testing::ElementsAre(1, 0, 1));
 }
 
+TEST_F(MapEvents, TheHeroTakesItsNextCellBeforeAnyScriptMoves) {
+    const Rom::Event& rival = addEvent({6, 4}, Trigger::TALK, {});
+    startOnMap();
+    loop().setKey(Key::RightArrow, true);
+    stepUntil([&] { return heroChr().getCell() == Point{5, 4}; });
+    EXPECT_FALSE(move(rival, Facing::NEG_X));
+}
+
 TEST_F(MapEvents, ATouchScriptThatWalksIntoTheHeroDoesNotEnterItself) {
     using Command = Line::Command;
     const Command bump(Command::FuncType::ROUTE_MOVE, Command::MoveType::FOLLOW, true, 9, 0, 0, 9, "");

@@ -2,6 +2,7 @@
 
 #include "database/resource/MapChip.h"
 #include "database/resource/MapObject.h"
+#include "host/input/InputState.h"
 #include "support/FieldGame.h"
 #include "support/Pictures.h"
 
@@ -150,6 +151,17 @@ TEST_F(PlayerControl, FreeMovementSlidesAlongAWallAndTouchesWhomItMeets) {
     hold({Key::RightArrow}, 60);
     EXPECT_NEAR(place().x, 7.7f, 0.07f);
     EXPECT_TRUE(system().GetSwitch(1));
+}
+
+TEST_F(PlayerControl, ThePadSteersFreeMovementAtAnyAngleAndAtFullSpeed) {
+    settings.gridMode = Settings::GridMode::FREE;
+    startOnMap();
+    host().input().setPadAxis(Host::PadAxis::LeftX, 0.72f);
+    host().input().setPadAxis(Host::PadAxis::LeftY, 0.54f);
+    step(3);
+    const Vector2 before = place();
+    step(15);
+    EXPECT_NEAR((place() - before - Vector2(0.8f, -0.6f)).length(), 0, 0.01f);
 }
 
 TEST_F(PlayerControl, FirstPersonOnTheGridTurnsWithLeftAndRightAndTalksToWhomItSees) {
