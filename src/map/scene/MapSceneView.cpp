@@ -11,6 +11,7 @@
 #include "map/scene/MapScene.h"
 #include "map/scene/Viewpoint.h"
 #include "platform/gfx/Graphics.h"
+#include "platform/vr/Func.h"
 #include "platform/vr/VrCameraData.h"
 
 namespace Tavek::Engine {
@@ -24,6 +25,7 @@ constexpr float BODY_HEIGHT = 1;
 constexpr float HEAD_HEIGHT = 2;
 
 constexpr DepthRange FIRST_PERSON_DEPTH{0.1f, 100};
+constexpr float VR_FOV = 25;
 
 Vector3 pointAbove(const MapCharacter& chr, float height) {
     return chr.getPosition() + UP * height;
@@ -58,6 +60,8 @@ Vector3 MapScene::GetHeroPos() const {
 }
 
 void MapScene::createCameraMatrix(Matrix4& p, Matrix4& v) {
+    if (SharpQorVr::Func::IsReady())
+        fovy = VR_FOV;
     const Viewpoint view = cameraControlMode == CameraMode::VIEW
                                ? firstPersonView(*this)
                                : Viewpoint::orbiting(GetLookAtTarget(), xangle, yangle, dist);
