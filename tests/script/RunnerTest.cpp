@@ -144,8 +144,14 @@ TEST_F(Runners, UnknownAndUnsupportedCodesDoNothing) {
 }
 
 TEST_F(Runners, NoOperandsCrashACommandOrLeaveAnythingHeld) {
-    const std::array guids{Guid(), hero.guId, map.guId, villager.guId, add<Rom::Item>().guId, add<Rom::Effect>().guId,
-                           addSound<Resource::Se>("se").guId, addSound<Resource::Bgm>("bgm").guId,
+    const std::array guids{Guid(),
+                           hero.guId,
+                           map.guId,
+                           villager.guId,
+                           add<Rom::Item>().guId,
+                           add<Rom::Effect>().guId,
+                           addSound<Resource::Se>("se").guId,
+                           addSound<Resource::Bgm>("bgm").guId,
                            addImage<Resource::Sprite>("res/a.png", {4, 4, Colors::Red}).guId};
     constexpr std::array numbers{0, 0, 1, 1, 2, 3, 7, -1, -2, 1024, 65536, INT32_MAX, INT32_MIN};
     startOnMap();
@@ -160,7 +166,9 @@ TEST_F(Runners, NoOperandsCrashACommandOrLeaveAnythingHeld) {
             Command line{Command::FuncType{code}};
             while (line.attrCount() < count) {
                 const int kind = dice.next(8);
-                kind == 0 ? line.pushAttr("text") : kind < 3 ? line.pushAttr(pick(guids)) : line.pushAttr(pick(numbers));
+                kind == 0  ? line.pushAttr("text")
+                : kind < 3 ? line.pushAttr(pick(guids))
+                           : line.pushAttr(pick(numbers));
             }
             party().members = {GameData::Party::createHeroFromRom(*main().catalog, live(hero))};
             party().members.push_back(GameData::Party::createHeroFromRom(*main().catalog, live(hero)));

@@ -161,7 +161,8 @@ void BattleEventController::healParty(const Command& line) {
 /// After whom, the line holds the ailment and whether to clear it.
 void BattleEventController::setBattleStatus(const Command& line, bool typeReduced) {
     int cur = 0;
-    BattleCharacterBase* target = typeReduced ? searchPartyFromGuid(line.attr(cur++).GetGuid()) : getTargetData(line, cur);
+    BattleCharacterBase* target =
+        typeReduced ? searchPartyFromGuid(line.attr(cur++).GetGuid()) : getTargetData(line, cur);
     const int index = target ? line.attr(cur).GetInt() : -1;
     if (!isIndexOf(index, AILMENTS))
         return;

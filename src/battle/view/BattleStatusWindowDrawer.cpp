@@ -31,7 +31,8 @@ float fraction(int points, int maximum) {
 } // namespace
 
 BattleStatusWindowDrawer::BattleStatusWindowDrawer(WindowSkin windowDrawer)
-    : windowDrawer(std::move(windowDrawer)), gaugeDrawer(loadGauge()),
+    : windowDrawer(std::move(windowDrawer)),
+      gaugeDrawer(loadGauge()),
       windowEffectId(ImageHandle::load("./res/battle/battle_status_bg_effect.png")),
       blinker(Colors::White, Colors::White.withAlpha(16), 30) {}
 
@@ -67,7 +68,8 @@ void BattleStatusWindowDrawer::Draw(const StatusData& statusData, Vector2 window
 void BattleStatusWindowDrawer::drawGauges(const StatusData& statusData, Vector2 hpPosition, Vector2 mpPosition,
                                           Vector2 gaugeSize) const {
     constexpr auto HORIZONTAL = GaugeDrawer::GaugeOrientetion::HorizonalRightToLeft;
-    gaugeDrawer.Draw(hpPosition, gaugeSize, fraction(statusData.HitPoint, statusData.MaxHitPoint), HORIZONTAL, HP_COLOR);
+    gaugeDrawer.Draw(hpPosition, gaugeSize, fraction(statusData.HitPoint, statusData.MaxHitPoint), HORIZONTAL,
+                     HP_COLOR);
     gaugeDrawer.Draw(mpPosition, gaugeSize, fraction(statusData.MagicPoint, statusData.MaxMagicPoint), HORIZONTAL,
                      MP_COLOR);
 }
@@ -75,8 +77,8 @@ void BattleStatusWindowDrawer::drawGauges(const StatusData& statusData, Vector2 
 void BattleStatusWindowDrawer::drawGlow(Vector2 windowPosition, Vector2 windowSize) {
     blinker.update();
     const Point corner = truncated(windowPosition), size = truncated(windowSize);
-    Graphics::DrawImage(windowEffectId, {corner.x - std::min(size.x, 0), corner.y, size.x, size.y}, wholeOf(windowEffectId),
-                        blinker.getColor());
+    Graphics::DrawImage(windowEffectId, {corner.x - std::min(size.x, 0), corner.y, size.x, size.y},
+                        wholeOf(windowEffectId), blinker.getColor());
 }
 
 } // namespace Tavek::Engine

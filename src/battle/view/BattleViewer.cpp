@@ -87,8 +87,8 @@ std::unique_ptr<ChoiceWindowDrawer> BattleViewer::makeCommandList(const Rom::Gam
 std::unique_ptr<ChoiceWindowDrawer> BattleViewer::makePagedList(const Rom::GameSettings& gameSettings,
                                                                 WindowType type) const {
     const auto& skins = gameSettings.systemGraphics;
-    auto list =
-        std::make_unique<ChoiceWindowDrawer>(game, WindowSkin(*catalog, skins.battleSkillItemList), textDrawer, 6, 2, 1);
+    auto list = std::make_unique<ChoiceWindowDrawer>(game, WindowSkin(*catalog, skins.battleSkillItemList), textDrawer,
+                                                     6, 2, 1);
     list->listType = type;
     list->CursorDrawer = WindowSkin(*catalog, skins.menuSelected);
     list->ChoiceItemBackgroundDrawer = WindowSkin(*catalog, skins.menuSelectable);

@@ -2,10 +2,10 @@
 
 #include "battle/engine/BattleDamageTextInfo.h"
 #include "battle/view/BattleViewer.h"
+#include "battle/view/ImageSize.h"
 #include "core/Text.h"
 #include "database/Catalog.h"
 #include "database/rom/GameSettings.h"
-#include "battle/view/ImageSize.h"
 #include "platform/gfx/Graphics.h"
 
 namespace Tavek::Engine {
@@ -55,7 +55,8 @@ void drawDigits(const BattleDamageTextInfo& text, const ImageHandle& sheet, Vect
         if (digit.c < u'0')
             continue;
         if (digit.timer > 0)
-            Graphics::DrawChipImage(sheet, toInt(x + offset), toInt(anchor.y - liftAt(digit.timer)), 0, digit.c - u'0', color);
+            Graphics::DrawChipImage(sheet, toInt(x + offset), toInt(anchor.y - liftAt(digit.timer)), 0, digit.c - u'0',
+                                    color);
         x += pitch;
     }
 }

@@ -144,15 +144,11 @@ void BattleViewer::Draw_Tiny() {
     switch (displayWindow) {
     case WindowType::MessageWindow:
     case WindowType::CommandTargetPlayerListWindow:
-    case WindowType::CommandTargetMonsterListWindow:
-        return drawMessage();
-    case WindowType::SkillListWindow:
-        return drawPagedList(*skillSelectWindowDrawer);
-    case WindowType::ItemListWindow:
-        return drawPagedList(*itemSelectWindowDrawer);
+    case WindowType::CommandTargetMonsterListWindow: return drawMessage();
+    case WindowType::SkillListWindow: return drawPagedList(*skillSelectWindowDrawer);
+    case WindowType::ItemListWindow: return drawPagedList(*itemSelectWindowDrawer);
     case WindowType::None:
-    case WindowType::PlayerCommandWindow:
-        return;
+    case WindowType::PlayerCommandWindow: return;
     }
 }
 

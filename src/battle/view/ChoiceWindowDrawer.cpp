@@ -24,8 +24,13 @@ bool isRepeating(Input::KeyStates key) {
 
 ChoiceWindowDrawer::ChoiceWindowDrawer(GameMain& owner, WindowSkin windowDrawer, TextDrawer textDrawer, int row,
                                        int column, int margin)
-    : RowCount(row), owner(owner), BaseWindowDrawer(std::move(windowDrawer)), textDrawer(textDrawer),
-      ColumnCount(column), marginRow(margin), PageIconId(ImageHandle::load("./res/system/page_icons.png")),
+    : RowCount(row),
+      owner(owner),
+      BaseWindowDrawer(std::move(windowDrawer)),
+      textDrawer(textDrawer),
+      ColumnCount(column),
+      marginRow(margin),
+      PageIconId(ImageHandle::load("./res/system/page_icons.png")),
       cursorImgId(ImageHandle::load("./res/system/arrow.png")) {}
 
 void ChoiceWindowDrawer::AddChoiceData(std::string text, bool enable) {

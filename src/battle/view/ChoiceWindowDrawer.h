@@ -132,7 +132,9 @@ private:
     int endOfPage() const { return std::min(pageSize() * CurrentPageCount(), ChoiceItemCount()); }
     void placeCursor(int row, int column);
     void placeCursorOn(int index) { placeCursor(index / ColumnCount, index % ColumnCount); }
-    bool isCursorOn(int index) const { return CurrentSelectItemType == ItemType::Item && index == CurrentSelectItemIndex(); }
+    bool isCursorOn(int index) const {
+        return CurrentSelectItemType == ItemType::Item && index == CurrentSelectItemIndex();
+    }
     void keepCursorOnList();
     void wrapToLastPage();
     void turnToNextPage();

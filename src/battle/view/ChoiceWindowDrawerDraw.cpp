@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "battle/view/ChoiceWindowDrawer.h"
-#include "core/Text.h"
 #include "battle/view/ImageSize.h"
+#include "core/Text.h"
 #include "platform/gfx/Graphics.h"
 #include "shell/GameMain.h"
 #include "ui/framework/Pointer.h"

@@ -21,11 +21,9 @@ Vector2 GaugeDrawer::GetDrawSize(Vector2 gaugeSize, float parcent, GaugeOrientet
     parcent = std::clamp(parcent, 0.0f, 1.0f);
     switch (orientation) {
     case GaugeOrientetion::HorizonalLeftToRight:
-    case GaugeOrientetion::HorizonalRightToLeft:
-        return {gaugeSize.x * parcent, gaugeSize.y};
+    case GaugeOrientetion::HorizonalRightToLeft: return {gaugeSize.x * parcent, gaugeSize.y};
     case GaugeOrientetion::VerticalUpToDown:
-    case GaugeOrientetion::VerticalDownToUp:
-        return {gaugeSize.x, gaugeSize.y * parcent};
+    case GaugeOrientetion::VerticalDownToUp: return {gaugeSize.x, gaugeSize.y * parcent};
     }
     return gaugeSize;
 }

@@ -29,7 +29,8 @@ void ResultStatusWindowDrawer::Draw(const StatusData& statusData, Vector2 window
     textDrawer.DrawString(level, windowPosition + LEVEL, Colors::White, TEXT_SCALE);
     if (hasRisen) {
         const Vector2 past(textDrawer.MeasureString(level).x, 0);
-        textDrawer.DrawString(std::to_string(statusData.NextLevel), windowPosition + LEVEL + past, LAWN_GREEN, TEXT_SCALE);
+        textDrawer.DrawString(std::to_string(statusData.NextLevel), windowPosition + LEVEL + past, LAWN_GREEN,
+                              TEXT_SCALE);
     }
 
     textDrawer.DrawString(ExpLabelText, windowPosition + EXP_LABEL, Colors::White, TEXT_SCALE);

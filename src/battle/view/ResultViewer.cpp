@@ -147,31 +147,19 @@ void ResultViewer::Update() {
 
 void ResultViewer::stepState() {
     switch (resultState) {
-    case ResultState::StartWait:
-        return;
-    case ResultState::WindowOpen:
-        return openWindow();
-    case ResultState::Exp:
-        return showRow(Rows::Exp, ResultState::Money);
-    case ResultState::Money:
-        return showRow(Rows::Money, ResultState::Item);
-    case ResultState::Item:
-        return handOutDrops();
-    case ResultState::InventoryMax:
-        return changeStateIf(!owner.mapScene->IsTrashVisible(), ResultState::Item);
-    case ResultState::ItemNextPage:
-        return waitForNextPage();
-    case ResultState::AddExp:
-        return countUp();
+    case ResultState::StartWait: return;
+    case ResultState::WindowOpen: return openWindow();
+    case ResultState::Exp: return showRow(Rows::Exp, ResultState::Money);
+    case ResultState::Money: return showRow(Rows::Money, ResultState::Item);
+    case ResultState::Item: return handOutDrops();
+    case ResultState::InventoryMax: return changeStateIf(!owner.mapScene->IsTrashVisible(), ResultState::Item);
+    case ResultState::ItemNextPage: return waitForNextPage();
+    case ResultState::AddExp: return countUp();
     case ResultState::LevelUpWindowOpen:
         return changeStateIf(!levelupWindowSizeTweener.IsPlayTween(), ResultState::LevelUp);
-    case ResultState::LevelUp:
-        return showLevelUp();
-    case ResultState::LevelUpWindowClose:
-        return finishLevelUp();
-    case ResultState::End:
-        blinkNewItems();
-        return cursolColor.update();
+    case ResultState::LevelUp: return showLevelUp();
+    case ResultState::LevelUpWindowClose: return finishLevelUp();
+    case ResultState::End: blinkNewItems(); return cursolColor.update();
     }
 }
 
@@ -272,7 +260,8 @@ int ResultViewer::countUpStep() const {
     int step = std::min(shareOf(exp), exp - countupExp);
     for (const CharacterLevelUpData& member : characterLevelUpData) {
         if (member.IsAddExp())
-            step = std::min({step, shareOf(member.NextLevelNeedExp()), member.NextLevelNeedExp() - member.CurrentExp()});
+            step =
+                std::min({step, shareOf(member.NextLevelNeedExp()), member.NextLevelNeedExp() - member.CurrentExp()});
     }
     return std::max(step, 1);
 }

@@ -95,8 +95,8 @@ void ResultViewer::DrawFor3D() const {
 void ResultViewer::drawMember(const CharacterLevelUpData& member) const {
     const BattlePlayerData& player = *member.player;
     CharacterFaceImageDrawer::Draw(player);
-    drawLevelUp(member,
-                player.statusWindowDrawPosition - Vector2(0, LEVEL_UP_SIZE.y * levelupWindowSizeTweener.CurrentValue()));
+    drawLevelUp(member, player.statusWindowDrawPosition -
+                            Vector2(0, LEVEL_UP_SIZE.y * levelupWindowSizeTweener.CurrentValue()));
 
     Vector2 size = BattleViewer::StatusWindowSize;
     if (player.isCharacterImageReverse)
@@ -108,7 +108,8 @@ void ResultViewer::drawMember(const CharacterLevelUpData& member) const {
 void ResultViewer::drawLevelUp(const CharacterLevelUpData& member, Vector2 anchor) const {
     if (!member.onLevelUpEffect)
         return;
-    skins.levelupWindowDrawer.Draw(anchor, {LEVEL_UP_SIZE.x, LEVEL_UP_SIZE.y * levelupWindowSizeTweener.CurrentValue()});
+    skins.levelupWindowDrawer.Draw(anchor,
+                                   {LEVEL_UP_SIZE.x, LEVEL_UP_SIZE.y * levelupWindowSizeTweener.CurrentValue()});
     if (resultState == ResultState::LevelUp) {
         textDrawer.DrawString(gameSettings->glossary.battle_levelup, anchor, toInt(LEVEL_UP_SIZE.x), Horizontal::Center,
                               Colors::Red);
@@ -119,7 +120,8 @@ void ResultViewer::drawLevelUp(const CharacterLevelUpData& member, Vector2 ancho
 
 float ResultViewer::drawLearntSkill(const std::string& name, Vector2 bottomLeft) const {
     const WindowSkin& panel = skins.learnSkillWindowDrawer;
-    std::vector<std::string> lines = textDrawer.SplitString(name, toInt(LEVEL_UP_SIZE.x - panel.margins().x), SKILL_SCALE);
+    std::vector<std::string> lines =
+        textDrawer.SplitString(name, toInt(LEVEL_UP_SIZE.x - panel.margins().x), SKILL_SCALE);
     lines.resize(std::min(lines.size(), MAX_SKILL_LINES));
 
     const Vector2 lineArea{LEVEL_UP_SIZE.x, LEVEL_UP_SIZE.y * levelupWindowSizeTweener.CurrentValue()};
@@ -128,7 +130,8 @@ float ResultViewer::drawLearntSkill(const std::string& name, Vector2 bottomLeft)
     panel.Draw(position, {lineArea.x, height});
     if (resultState == ResultState::LevelUp) {
         for (const std::string& line : lines) {
-            textDrawer.DrawString(line, position, lineArea, Horizontal::Center, Vertical::Center, Colors::White, SKILL_SCALE);
+            textDrawer.DrawString(line, position, lineArea, Horizontal::Center, Vertical::Center, Colors::White,
+                                  SKILL_SCALE);
             position.y += SKILL_LINE_HEIGHT;
         }
     }
@@ -147,7 +150,8 @@ void ResultViewer::drawRewards(const Layout& layout, Vector2 corner) const {
             Graphics::DrawFillRect(at.x + RULE.x, at.y + RULE.y, RULE.width, RULE.height, dimmed(Colors::Gray));
     };
     const auto drawAmount = [&](int amount, Vector2 position) {
-        textDrawer.DrawString(std::to_string(amount), corner + position, AMOUNT_WIDTH, Horizontal::Right, color, layout.scale);
+        textDrawer.DrawString(std::to_string(amount), corner + position, AMOUNT_WIDTH, Horizontal::Right, color,
+                              layout.scale);
     };
 
     textDrawer.DrawString(glossary.battle_result, corner + layout.title, color);

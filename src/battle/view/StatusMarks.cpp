@@ -30,10 +30,8 @@ struct AilmentMark {
 };
 
 constexpr AilmentMark AILMENT_MARKS[] = {
-    {Ailments::SLEEP, "Sleep"},
-    {Ailments::POISON, "Poison"},
-    {Ailments::CONFUSION, "Confusion"},
-    {Ailments::FASCINATION, "Fascination"},
+    {Ailments::SLEEP, "Sleep"},         {Ailments::POISON, "Poison"},
+    {Ailments::CONFUSION, "Confusion"}, {Ailments::FASCINATION, "Fascination"},
     {Ailments::PARALYSIS, "Paralysis"},
 };
 

@@ -41,7 +41,9 @@ bool conditionHolds(MapScene& scene, const Rom::Event::Condition& condition, con
 } // namespace
 
 int choose(MapScene& scene, const Rom::Event& event) {
-    const auto holds = [&](const Rom::Event::Condition& condition) { return conditionHolds(scene, condition, event.guId); };
+    const auto holds = [&](const Rom::Event::Condition& condition) {
+        return conditionHolds(scene, condition, event.guId);
+    };
     for (int index = countOf(event.sheetList) - 1; index >= 0; --index)
         if (std::ranges::all_of(event.sheetList[static_cast<size_t>(index)].condList, holds))
             return index;

@@ -43,7 +43,12 @@ enum class Answer : int32_t { Buy, Sell, Leave };
 using enum ShopWindow::WindowState;
 
 ShopWindow::ShopWindow(WindowParamSet& res, ChoicesWindow& choices, MoneyWindow& money, ToastWindow& toast)
-    : res(res), choices(choices), money(money), toast(toast), noItem(std::make_unique<Rom::Item>()), quantityWindow(res) {
+    : res(res),
+      choices(choices),
+      money(money),
+      toast(toast),
+      noItem(std::make_unique<Rom::Item>()),
+      quantityWindow(res) {
     noItem->name = res.gs->glossary.noItem;
     itemList.Initialize(res, toInt(LIST.centre.x), toInt(LIST.centre.y), LIST_WIDTH, PANEL_HEIGHT);
 }

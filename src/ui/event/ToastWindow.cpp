@@ -17,7 +17,8 @@ void ToastWindow::show(std::string str) {
 }
 
 void ToastWindow::Update() {
-    const bool dismissed = Input::KeyTest(Input::TRIGGER, Input::DECIDE) || Input::KeyTest(Input::TRIGGER, Input::CANCEL);
+    const bool dismissed =
+        Input::KeyTest(Input::TRIGGER, Input::DECIDE) || Input::KeyTest(Input::TRIGGER, Input::CANCEL);
     if (animation.isOpen() && (dismissed || animation.elapsed() > DEFAULT_VIEWTIME))
         animation.close();
     else if (animation.state() == WindowState::OPENING_WINDOW && dismissed)

@@ -22,18 +22,23 @@ Command ifAtLeast(int variable, int value) {
 
 TEST_F(Flow, BranchesLoopsAndLabels) {
     const std::pair<const char*, Lines> cases[] = {
-        {"ce", {ifAtLeast(1, 1), ifAtLeast(1, 0), mark("a"), otherwise, mark("b"), endIf, otherwise, mark("c"), endIf, mark("e")}},
+        {"ce",
+         {ifAtLeast(1, 1), ifAtLeast(1, 0), mark("a"), otherwise, mark("b"), endIf, otherwise, mark("c"), endIf,
+          mark("e")}},
         // BREAK leaves the inner loop alone.
         {"iioio!",
-         {loopStart, loopStart, mark("i"), countUp(1), ifAtLeast(1, 2), leave, endIf, loopEnd, mark("o"), ifAtLeast(1, 3), leave,
-          endIf, loopEnd, mark("!")}},
+         {loopStart, loopStart, mark("i"), countUp(1), ifAtLeast(1, 2), leave, endIf, loopEnd, mark("o"),
+          ifAtLeast(1, 3), leave, endIf, loopEnd, mark("!")}},
         {"!", {loopStart, leave, loopStart, mark("x"), loopEnd, mark("y"), loopEnd, mark("!")}},
         {"aab", {leave, loopStart, mark("a"), countUp(1), ifAtLeast(1, 2), leave, endIf, loopEnd, mark("b")}},
         {"a", {loopEnd, mark("a")}},
         // Into a loop that has not begun.
-        {"bab", {jumpTo(1), loopStart, mark("a"), label(1), mark("b"), countUp(1), ifAtLeast(1, 2), leave, endIf, loopEnd}},
+        {"bab",
+         {jumpTo(1), loopStart, mark("a"), label(1), mark("b"), countUp(1), ifAtLeast(1, 2), leave, endIf, loopEnd}},
         // Out of an inner loop, after which ENDLOOP belongs to the outer one.
-        {"abab", {loopStart, mark("a"), loopStart, jumpTo(1), loopEnd, label(1), mark("b"), countUp(1), ifAtLeast(1, 2), leave, endIf, loopEnd}},
+        {"abab",
+         {loopStart, mark("a"), loopStart, jumpTo(1), loopEnd, label(1), mark("b"), countUp(1), ifAtLeast(1, 2), leave,
+          endIf, loopEnd}},
         {"aaa", {label(1), mark("a"), countUp(1), ifAtLeast(1, 3), otherwise, jumpTo(1), endIf}},
         // A label behind that never ran is not found, unless a BREAK has passed it.
         {"b!", {jumpTo(7), label(3), mark("a"), label(7), mark("b"), jumpTo(3), mark("!")}},

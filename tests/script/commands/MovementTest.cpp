@@ -74,7 +74,8 @@ TEST_F(Movement, TheFirstPersonViewTurnsWithTheHero) {
     map.cameraMode = map.origCameraMode = Rom::Map::CameraControlMode::VIEW;
     startOnMap();
     play({Command(PLMOVE, map.guId, 4, 4, 1 + Facing::NEG_Z)});
-    for (const auto& [line, heading] : {std::pair{Command(PLROTATE, Move::LEFT), 90}, {Command(PLWALK, Move::RIGHT), 270}}) {
+    for (const auto& [line, heading] :
+         {std::pair{Command(PLROTATE, Move::LEFT), 90}, {Command(PLWALK, Move::RIGHT), 270}}) {
         play({line});
         EXPECT_NEAR(mapScene().yangle, heading, 0.01);
     }

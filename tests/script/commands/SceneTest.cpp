@@ -24,7 +24,8 @@ protected:
     SceneCommands() {
         spark.graphic = addImage<Resource::EffectSource>("res/spark.png", {20, 20, SPARK_COLOR}).guId;
         for (const int timing : {0, 20})
-            spark.getFrameByTiming(timing, true)->nodes = {{.posScale = {{.scaleX = 100, .scaleY = 100}}, .cell = {{}}}};
+            spark.getFrameByTiming(timing, true)->nodes = {
+                {.posScale = {{.scaleX = 100, .scaleY = 100}}, .cell = {{}}}};
     }
 
     static Host::Matrix projection() { return SharpQorGfx::Render::mainCamera()->projectionMatrix(); }
@@ -39,8 +40,13 @@ TEST_F(SceneCommands, TheCameraTurnsTheWayAndAtThePaceThatItIsTold) {
         float afterAQuarter;
     };
     startOnMap();
-    for (const Case& move : {Case{350, 10, 0, 0, 355}, {10, 350, 0, 0, 5}, {350, 10, 1, 0, 265}, {10, 350, 2, 0, 95},
-                             {0, 160, 0, 1, 10}, {0, 160, 0, 2, 70}, {0, 160, 0, 3, 20}}) {
+    for (const Case& move : {Case{350, 10, 0, 0, 355},
+                             {10, 350, 0, 0, 5},
+                             {350, 10, 1, 0, 265},
+                             {10, 350, 2, 0, 95},
+                             {0, 160, 0, 1, 10},
+                             {0, 160, 0, 2, 70},
+                             {0, 160, 0, 3, 20}}) {
         const Runner runner = launch({orbit(move.from, -1), orbit(move.to, 1000, move.turn, move.easing)});
         step(1 + 15);
         EXPECT_NEAR(mapScene().yangle, move.afterAQuarter, 0.01);
@@ -145,7 +151,8 @@ TEST_F(SceneCommands, ADoorCutsOffAParallelCameraMoveAndLeavesNothingHeld) {
 }
 
 TEST_F(SceneCommands, ACutsceneIsTheSameOnEverySeededRun) {
-    const Guid flag = addImage<Resource::Sprite>("res/flag.png", Testing::blocks(2, {Colors::Blue, Colors::White}, 60)).guId;
+    const Guid flag =
+        addImage<Resource::Sprite>("res/flag.png", Testing::blocks(2, {Colors::Blue, Colors::White}, 60)).guId;
     const Lines cutscene{
         Command(WALK, Move::RANDOM, 3, 0, 1, 0),
         Command(PLROTATE, Move::SPIN),

@@ -44,8 +44,8 @@ TEST_F(SoundCommands, TheMusicComesBackAfterJinglesOneWithinTheOther) {
 
 TEST_F(SoundCommands, NewMusicEndsAJingleForGood) {
     for (const int waits : {0, 1}) {
-        const Runner jingle = launch({Command(PLAYBGM, theme.guId), Command(PLAYJINGLE, fanfare.guId, 100, 100, waits)},
-                                     Trigger::NONE);
+        const Runner jingle =
+            launch({Command(PLAYBGM, theme.guId), Command(PLAYJINGLE, fanfare.guId, 100, 100, waits)}, Trigger::NONE);
         step(3);
         play({Command(PLAYBGM, march.guId)});
         step(60);

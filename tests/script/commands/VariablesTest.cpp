@@ -29,10 +29,17 @@ protected:
 TEST_F(Variables, OperatorsWrapAndNeverTrap) {
     using enum Operator;
     const std::tuple<int, Operator, int, int> cases[] = {
-        {7, ASSIGNMENT, 2, 2},      {INT32_MAX, ADDING, 1, INT32_MIN}, {7, SUBTRACTION, 9, -2},
-        {65536, MULTIPLICATION, 65537, 65536}, {-7, DIVISION, 2, -3},  {7, DIVISION, 0, 0},
-        {INT32_MIN, DIVISION, -1, INT32_MIN},  {-7, SURPLUS, 4, -3},   {7, SURPLUS, 0, 0},
-        {INT32_MIN, SURPLUS, -1, 0},           {7, Operator{7}, 2, 0},
+        {7, ASSIGNMENT, 2, 2},
+        {INT32_MAX, ADDING, 1, INT32_MIN},
+        {7, SUBTRACTION, 9, -2},
+        {65536, MULTIPLICATION, 65537, 65536},
+        {-7, DIVISION, 2, -3},
+        {7, DIVISION, 0, 0},
+        {INT32_MIN, DIVISION, -1, INT32_MIN},
+        {-7, SURPLUS, 4, -3},
+        {7, SURPLUS, 0, 0},
+        {INT32_MIN, SURPLUS, -1, 0},
+        {7, Operator{7}, 2, 0},
     };
     startOnMap();
     for (const auto& [current, operation, value, result] : cases)
@@ -86,10 +93,22 @@ TEST_F(Variables, SourcesOfTheWorld) {
         EXPECT_EQ(read(Source::RTC, unit++), value);
 
     using enum Source;
-    for (const auto& [source, value] :
-         {std::pair{Source::MONEY, 250}, {MAPSIZE_X, 10}, {MAPSIZE_Y, 9}, {MAP_WEATHER, 2}, {POS_EVENT_X, 6}, {POS_EVENT_Y, 6},
-          {POS_EVENT_HEIGHT, 3}, {POS_EVENT_DIR, 2}, {POS_PLAYER_X, 2}, {POS_PLAYER_Y, 4}, {POS_PLAYER_HEIGHT, 1},
-          {POS_PLAYER_DIR, 3}, {EVENT_STATUS, 0}, {BATTLE_RESULT, 0}, {BATTLE_SKILL_TARGET, 0}, {Source{99}, 0}})
+    for (const auto& [source, value] : {std::pair{Source::MONEY, 250},
+                                        {MAPSIZE_X, 10},
+                                        {MAPSIZE_Y, 9},
+                                        {MAP_WEATHER, 2},
+                                        {POS_EVENT_X, 6},
+                                        {POS_EVENT_Y, 6},
+                                        {POS_EVENT_HEIGHT, 3},
+                                        {POS_EVENT_DIR, 2},
+                                        {POS_PLAYER_X, 2},
+                                        {POS_PLAYER_Y, 4},
+                                        {POS_PLAYER_HEIGHT, 1},
+                                        {POS_PLAYER_DIR, 3},
+                                        {EVENT_STATUS, 0},
+                                        {BATTLE_RESULT, 0},
+                                        {BATTLE_SKILL_TARGET, 0},
+                                        {Source{99}, 0}})
         EXPECT_EQ(read(source), value) << numberOf(source);
 
     mapScene().xangle = -44.5f;
@@ -105,7 +124,8 @@ TEST_F(Variables, SourcesOfHeroes) {
     stranger.hp = 77;
     startOnMap();
     GameData::Hero& ada = leader();
-    ada.hitpoint = 10, ada.magicpoint = 7, ada.power = 11, ada.vitality = 12, ada.magic = 13, ada.speed = 14, ada.exp = 5;
+    ada.hitpoint = 10, ada.magicpoint = 7, ada.power = 11, ada.vitality = 12, ada.magic = 13, ada.speed = 14,
+    ada.exp = 5;
     ada.equipmentEffect = {.attack = 100, .defense = 200, .evation = 4, .dexterity = 90};
     for (int kind = 0; const int value : {1, 10, 7, 30, 10, 111, 212, 90, 4, 14, 5, 13, 33, 70, 0})
         EXPECT_EQ(read(Source::HERO_STATUS, hero.guId, kind++), value);

@@ -101,7 +101,8 @@ void drawComparison(const WindowParamSet& res, const Hero& member, Rom::Item& it
         text.DrawString(before[i].label, pen, Colors::White, SMALL_TEXT);
         pen.y += VALUE_LINE_HEIGHT;
         text.DrawString(present, pen, Colors::White, SMALL_TEXT);
-        text.DrawString(fmt::format(" → {}", after[i].value), pen + Vector2(text.MeasureString(present).x * SMALL_TEXT, 0),
+        text.DrawString(fmt::format(" → {}", after[i].value),
+                        pen + Vector2(text.MeasureString(present).x * SMALL_TEXT, 0),
                         after[i].value < before[i].value ? WORSE_COLOR : BETTER_COLOR, SMALL_TEXT);
         pen.y += VALUE_LINE_HEIGHT;
     }
