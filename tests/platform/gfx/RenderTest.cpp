@@ -226,6 +226,7 @@ TEST_F(RenderTest, FogTakesTheGamesDepthsAndSparesTheSky) {
         additive.setBlend(BLENDTYPE::kADD);
         additive.setFPColor("fogcolor", {});
         const Host::Bitmap picture = host->picture();
+        keepPicture(picture, "fog-" + std::to_string(toInt(distance)) + (color.a > 0 ? "" : "-none"));
         EXPECT_THAT(picture.at(10, 10), IsColor(PURE_GREEN));
         return picture.at(480, 270);
     };
@@ -243,7 +244,9 @@ TEST_F(RenderTest, ThePlaceholderBoxRestsOnItsPlaceWhileItIsDrawn) {
     box.setColor(0, 1, 0, 1);
     box.setSize(1, 0.5f, 0.001f);
     box.setMatrix(Matrix4::translate(2, 1, 0));
-    EXPECT_EQ(boundsOf(host->picture([&] { box.draw(render()); }), near(PURE_GREEN)), (Rectangle{534, 162, 108, 54}));
+    const Host::Bitmap picture = host->picture([&] { box.draw(render()); });
+    keepPicture(picture, "placeholder-box");
+    EXPECT_EQ(boundsOf(picture, near(PURE_GREEN)), (Rectangle{534, 162, 108, 54}));
     EXPECT_EQ(countPixels(host->picture(), near(PURE_GREEN)), 0);
 }
 
@@ -262,6 +265,11 @@ TEST_F(RenderTest, TheBattleHidesTheMapAndAFrameCanBeHeldInMidUpdate) {
         battler.setVolatileVertex(uprightSquare({}, 0.2f));
     };
     const Host::Bitmap battle = host->picture(startBattle);
+    Host::Bitmap heldPicture(held->width(), held->height());
+    std::ranges::copy(held->pixels(), heldPicture.pixels.begin());
+    heldPicture.flipVertically();
+    keepPicture(heldPicture, "held-frame");
+    keepPicture(battle, "battle-root");
     EXPECT_THAT(held->pixel(480, 270), IsColor(Colors::Red));
     EXPECT_THAT(battle.at(480, 270), IsColor(Colors::White));
     EXPECT_EQ(countPixels(battle, near(Colors::Red)), 0);
@@ -270,7 +278,9 @@ TEST_F(RenderTest, TheBattleHidesTheMapAndAFrameCanBeHeldInMidUpdate) {
         battler.setVolatileVertex(uprightSquare({}, 0.2f));
         HostUtil::changeScene(HostUtil::SceneType::MAP, false);
     };
-    EXPECT_THAT(centerPixel(endBattle), IsColor(Colors::Red));
+    const Host::Bitmap back = host->picture(endBattle);
+    keepPicture(back, "map-root-again");
+    EXPECT_THAT(back.at(480, 270), IsColor(Colors::Red));
 }
 
 TEST_F(RenderTest, TheSceneKeepsToTheCanvasOnAWideScreen) {
@@ -279,6 +289,7 @@ TEST_F(RenderTest, TheSceneKeepsToTheCanvasOnAWideScreen) {
     Render::setClearColor(0, 0, 1, 1);
     DrawInfo billboard;
     const Host::Bitmap picture = host->picture([&] { billboard.setVolatileVertex(uprightSquare({}, 1)); });
+    keepPicture(picture, "clear-colour-wide-screen");
     EXPECT_EQ(boundsOf(picture, near(Colors::Blue)), (Rectangle{560, 0, 480, 270}));
     EXPECT_EQ(boundsOf(picture, near(Colors::White)), (Rectangle{773, 108, 54, 54}));
 }
