@@ -75,6 +75,12 @@ TEST_F(RenderTest, TerrainBillboardAndModelMeetWhereTheGamePutsTheirCell) {
         const Point expected = screenPosOf(cell);
         EXPECT_GT(expected.x, 500);
         EXPECT_GT(expected.y, 300);
+        if (yaw == 0) {
+            // The camera stands toward +z of the target, so the cell, on the side of +x and +z, is right and below.
+            const Point drawn = boundsOf(picture, near(Colors::Red)).center();
+            EXPECT_GT(drawn.x, 540);
+            EXPECT_GT(drawn.y, 300);
+        }
         for (const Color color : {Colors::Red, PURE_GREEN, Colors::Blue}) {
             const Point center = boundsOf(picture, near(color)).center();
             EXPECT_NEAR(center.x, expected.x, 2);
