@@ -124,7 +124,9 @@ TEST_F(MapChange, LoadsInSlicesBehindTheLastFrame) {
 TEST_F(MapChange, DropsPausedAndRekeyedRunnersWithTheirLocks) {
     auto& paused = addEvent({0, 0}, AUTO, {wait(1000)});
     auto& twoPages = addEvent({1, 0}, PARALLEL_MV, {wait(1000)});
-    addPage(twoPages, 1, NONE, {}).script = twoPages.sheetList.front().script;
+    // Copied first: adding a page moves the pages.
+    const Guid firstScript = twoPages.sheetList.front().script;
+    addPage(twoPages, 1, NONE, {}).script = firstScript;
     startOnMap();
     mapScene().GetScriptRunner(paused.guId)->Pause(false);
     system().SetSwitch(1, true);
