@@ -1,5 +1,6 @@
 #include "sample/SampleGame.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -188,6 +189,10 @@ TEST(SampleGame, LoadsWholeFromItsOwnSystemDlcAndLanguageFolders) {
         EXPECT_EQ(catalog.getGameSettings()->gridMode, Settings::GridMode::SNAP);
         expectRecordsFoundByName(catalog);
         expectSettingsReferToRecords(catalog);
+        const auto* battlefield = catalog.getItemFromGuid<Rom::Map>(Rom::Map::DEFAULT_3D_BATTLEBG);
+        ASSERT_TRUE(battlefield);
+        EXPECT_TRUE(battlefield->isReadOnly());
+        EXPECT_GE(std::min(battlefield->Width(), battlefield->Height()), 19);
         expectImagesFoundByName(game.files);
 
         using enum Resource::ResourceSource;
