@@ -1,16 +1,26 @@
 #include "sample/SampleGame.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/Log.h"
+#include "database/resource/Bgm.h"
+#include "database/resource/Bgs.h"
 #include "database/resource/Character.h"
 #include "database/resource/Face.h"
+#include "database/resource/Icon.h"
+#include "database/resource/Se.h"
+#include "database/resource/Sprite.h"
 #include "database/resource/Window.h"
 #include "database/rom/Effect.h"
+#include "database/rom/Event.h"
 #include "database/rom/GameSettings.h"
+#include "database/rom/Hero.h"
+#include "database/rom/Item.h"
+#include "database/rom/Map.h"
 #include "host/assets/AssetList.h"
 #include "host/render/Bitmap.h"
 #include "sample/Assets.h"
@@ -41,6 +51,61 @@ void expectRecordsFoundByName(const Catalog& catalog) {
         EXPECT_TRUE(catalog.getItemFromName<Resource::Character>(name)) << name;
     for (const char* name : {"battle_skilllist", "battle_unselected", "battle_selected", "battle_message"})
         EXPECT_TRUE(catalog.getItemFromName<Resource::Window>(name)) << name;
+}
+
+template <class Record>
+void expectRecordsOf(const Catalog& catalog, std::initializer_list<std::pair<const char*, Guid>> references) {
+    for (const auto& [field, guid] : references)
+        EXPECT_TRUE(catalog.getItemFromGuid<Record>(guid)) << field << " names no " << typeid(Record).name();
+}
+
+/// The runtime has no usable default for any of these, so each must name a record of its kind.
+void expectSettingsReferToRecords(Catalog& catalog) {
+    const Settings& s = *catalog.getGameSettings();
+    expectRecordsOf<Resource::Se>(catalog, {{"seDecide", s.seDecide},
+                                            {"seCancel", s.seCancel},
+                                            {"seSelect", s.seSelect},
+                                            {"seBuy", s.seBuy},
+                                            {"seItem", s.seItem},
+                                            {"seSkill", s.seSkill},
+                                            {"seLevelUp", s.seLevelUp},
+                                            {"seEscape", s.seEscape},
+                                            {"seDefeat", s.seDefeat},
+                                            {"seTextInput", s.seTextInput},
+                                            {"seTextDelete", s.seTextDelete}});
+    expectRecordsOf<Resource::Bgm>(catalog, {{"battleBgm", s.battleBgm},
+                                             {"battleWinBgm", s.battleWinBgm},
+                                             {"gameoverBgm", s.gameoverBgm},
+                                             {"innJingle", s.innJingle},
+                                             {"title.bgm", s.title.bgm}});
+    expectRecordsOf<Resource::Bgs>(catalog, {{"title.bgs", s.title.bgs}});
+    const auto& graphics = s.systemGraphics;
+    expectRecordsOf<Resource::Window>(catalog, {{"messageWindow", s.messageWindow},
+                                                {"menuWindow", s.menuWindow},
+                                                {"choicesWindow", s.choicesWindow},
+                                                {"selectedBox", s.selectedBox},
+                                                {"title.cursorGraphics", s.title.cursorGraphics},
+                                                {"menuSelected", graphics.menuSelected},
+                                                {"menuSelectable", graphics.menuSelectable},
+                                                {"battleMessage", graphics.battleMessage},
+                                                {"battleSkillItemList", graphics.battleSkillItemList},
+                                                {"battleCommands2D", graphics.battleCommands2D},
+                                                {"battleCommands3D", graphics.battleCommands3D},
+                                                {"battleStatus3D", graphics.battleStatus3D}});
+    expectRecordsOf<Resource::Sprite>(catalog, {{"title.splashImage", s.title.splashImage},
+                                                {"title.titleGraphics", s.title.titleGraphics},
+                                                {"title.titleBackgroundImage", s.title.titleBackgroundImage}});
+    expectRecordsOf<Resource::Icon>(
+        catalog,
+        {{"escapeIcon", s.escapeIcon.guId}, {"returnIcon", s.returnIcon.guId}, {"newItemIcon", s.newItemIcon.guId}});
+    expectRecordsOf<Rom::Map>(catalog, {{"startMap", s.startMap}});
+    ASSERT_FALSE(s.party.empty());
+    for (const Guid& hero : s.party)
+        expectRecordsOf<Rom::Hero>(catalog, {{"party", hero}});
+    for (const auto& stack : s.items)
+        expectRecordsOf<Rom::Item>(catalog, {{"items", stack.guid}});
+    for (const Guid& event : s.commonEvents)
+        expectRecordsOf<Rom::Event>(catalog, {{"commonEvents", event}});
 }
 
 void expectImagesFoundByName(const TempFolder& files) {
@@ -123,6 +188,11 @@ TEST(SampleGame, LoadsWholeFromItsOwnSystemDlcAndLanguageFolders) {
         EXPECT_EQ(catalog.getGameSettings()->battleType, Settings::BattleType::MODERN);
         EXPECT_EQ(catalog.getGameSettings()->gridMode, Settings::GridMode::SNAP);
         expectRecordsFoundByName(catalog);
+        expectSettingsReferToRecords(catalog);
+        const auto* battlefield = catalog.getItemFromGuid<Rom::Map>(Rom::Map::DEFAULT_3D_BATTLEBG);
+        ASSERT_TRUE(battlefield);
+        EXPECT_TRUE(battlefield->isReadOnly());
+        EXPECT_GE(std::min(battlefield->Width(), battlefield->Height()), 19);
         expectImagesFoundByName(game.files);
 
         using enum Resource::ResourceSource;
