@@ -1,9 +1,14 @@
+#include <filesystem>
+#include <fstream>
+
 #include <gmock/gmock.h>
 
+#include "database/resource/Se.h"
 #include "database/rom/Item.h"
 #include "database/rom/Skill.h"
 #include "host/input/InputState.h"
 #include "host/storage/Preferences.h"
+#include "platform/audio/Audio.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/GraphicsCore.h"
 #include "platform/input/Controller.h"
@@ -296,6 +301,26 @@ TEST_F(FieldMenu, SavesOverwritesAfterAskingAndContinuesWithTheSettings) {
     EXPECT_EQ(game.party().GetMoney(), 77);
     EXPECT_EQ(game.system().bgmVolume, volume);
     EXPECT_EQ(game.system().cursorPosition, GameData::SystemData::CursorPosition::NOT_KEEP);
+}
+
+TEST_F(FieldMenu, ASaveThatCannotBeWrittenShowsNoToast) {
+    game.settings.seCancel = game.addSound<Resource::Se>("cancel", 2).guId;
+    game.settings.seItem = game.addSound<Resource::Se>("item", 2).guId;
+    start();
+    const std::filesystem::path folder = game.host().options().saveFolder;
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "a file stands where the folder should be";
+    open(MainMenu::SAVE);
+    Audio::StopAllSound();
+
+    game.press(Key::Return);
+    EXPECT_TRUE(Audio::IsSePlaying(game.main().se.cancel));
+    EXPECT_FALSE(Audio::IsSePlaying(game.main().se.item));
+    game.step(12);
+    EXPECT_FALSE(game.mapScene().isToastVisible());
+    EXPECT_THAT(Testing::drawnTexts(), Not(Contains("Saved")));
+    EXPECT_FALSE(windows().save.isExisted());
+    EXPECT_EQ(MenuController::state, State::SAVE);
 }
 
 TEST_F(FieldMenu, ADamagedSlotShowsOnlyItsDate) {
