@@ -8,6 +8,7 @@
 #include "database/rom/GameSettings.h"
 #include "database/rom/Hero.h"
 #include "database/rom/Item.h"
+#include "database/rom/Map.h"
 #include "host/Engine.h"
 #include "map/scene/MapScene.h"
 #include "platform/Entry.h"
@@ -60,6 +61,9 @@ void GameMain::applyCommandLine() {
 
 void GameMain::startBattleTest(std::string_view argument) {
     const std::optional<BattleTestArgument> test = BattleTestArgument::parse(argument);
+    // A map change would fall back to the first map, and the test would fight on a field that nobody asked for.
+    if (test && !catalog->getItemFromGuid<Rom::Map>(test->map))
+        throw FormatError(fmt::format("{}: the game has no map {}", BattleTestArgument::SWITCH, test->map.toString()));
     MapScene::ChangeMapParams params;
     params.guid = test ? test->map : catalog->getGameSettings()->startMap;
     // An earlier switch may have begun to load a map of its own.

@@ -87,8 +87,12 @@ TEST_F(TestPlay, ABattleTestSetsUpItsPartyAndItsScene) {
     EXPECT_EQ(scene.battleBg.value().bgRom, &game.live(cave));
 }
 
-TEST_F(TestPlay, ABattleTestWithAnUnknownHeroIsRefused) {
-    EXPECT_THROW(startWith({fmt::format("/BattleTest {0},GUID:{0}", game.map.guId.toString())}), FormatError);
+TEST_F(TestPlay, ABattleTestWithAnUnknownHeroOrMapIsRefused) {
+    const std::string map = game.map.guId.toString(), hero = game.hero.guId.toString();
+    const std::string unknown = testGuid(99).toString();
+    EXPECT_THROW(startWith({fmt::format("/BattleTest {},GUID:{}", map, unknown)}), FormatError);
+    EXPECT_THROW(startWith({fmt::format("/BattleTest {},GUID:{}", unknown, hero)}), FormatError);
+    EXPECT_NO_THROW(startWith({fmt::format("/BattleTest {},GUID:{}", map, hero)}));
 }
 
 } // namespace
