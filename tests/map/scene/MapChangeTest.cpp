@@ -124,7 +124,9 @@ TEST_F(MapChange, LoadsInSlicesBehindTheLastFrame) {
 TEST_F(MapChange, DropsPausedAndRekeyedRunnersWithTheirLocks) {
     auto& paused = addEvent({0, 0}, AUTO, {wait(1000)});
     auto& twoPages = addEvent({1, 0}, PARALLEL_MV, {wait(1000)});
-    addPage(twoPages, 1, NONE, {}).script = twoPages.sheetList.front().script;
+    // A copy, as adding the page moves the first one.
+    const auto script = twoPages.sheetList.front().script;
+    addPage(twoPages, 1, NONE, {}).script = script;
     startOnMap();
     mapScene().GetScriptRunner(paused.guId)->Pause(false);
     system().SetSwitch(1, true);
