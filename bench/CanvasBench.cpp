@@ -42,6 +42,8 @@ void BusyCanvasPicture(benchmark::State& state) {
     Testing::TestHost host;
     drawBusyFrames(host);
     host.picture();
+    // The first frame places every glyph; the counter is worth reading only if it saw them.
+    state.counters["first_glyph_uploads"] = host.engine.display().stats().glyphUploads;
     for (auto _ : state)
         host.picture();
 

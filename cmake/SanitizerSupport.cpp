@@ -13,3 +13,10 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+/// The leak check walks the thread storage that loaded libraries (the GL driver among them) take on demand, and with
+/// this C library it misreads an entry and crashes when the process's memory happens to lie a certain way: the length
+/// of the program's path is enough to decide it. Without following that storage, such a program runs and is checked.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}

@@ -18,10 +18,19 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view GAME_SWITCHES[] = {"/SkipLogo", "/SkipTitle", "/BattleTest"};
+constexpr std::string_view FLAGS[] = {"--fullscreen", "--verbose", "--headless"};
 constexpr int MAX_WINDOW_SIDE = 8192;
 
 bool isGameSwitch(std::string_view argument) {
     return std::ranges::any_of(GAME_SWITCHES, [&](std::string_view name) { return argument.starts_with(name); });
+}
+
+// CLI11 would take "--fullscreen=3" for "--fullscreen" and "--verbose=no" for its absence.
+void refuseFlagValue(std::string_view argument) {
+    for (const std::string_view flag : FLAGS) {
+        if (argument.starts_with(flag) && argument.substr(flag.size()).starts_with('='))
+            throw std::runtime_error(fmt::format("{} takes no value, not \"{}\"", flag, argument));
+    }
 }
 
 void readSize(const std::string& text, Host::Options& options) {
@@ -93,8 +102,10 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments) {
     options.language = systemLanguage();
 
     std::vector<std::string> own;
-    for (const std::string& argument : arguments)
+    for (const std::string& argument : arguments) {
+        refuseFlagValue(argument);
         (isGameSwitch(argument) ? options.gameArguments : own).push_back(argument);
+    }
 
     CLI::App parser("Plays a Tavek game.", "tavek-player");
     declareOptions(parser, line);

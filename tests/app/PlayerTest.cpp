@@ -104,6 +104,8 @@ TEST_F(PlayerTest, EveryBadCommandLineGivesOneClearLine) {
         {{game, "--size", "99999x540"}, "WIDTHxHEIGHT"},
         {{game, "--frames", "-1"}, "--frames"},
         {{game, "--seed", "1.5"}, "--seed"},
+        {{game, "--fullscreen=3"}, "--fullscreen takes no value"},
+        {{game, "--verbose=no"}, "--verbose takes no value"},
         {{path("absent")}, "cannot open the game folder"},
         {{path("game/Settings.TVR")}, "cannot open the game folder"},
         {{disk.path().string()}, "holds no game"},
