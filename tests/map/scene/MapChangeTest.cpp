@@ -124,7 +124,8 @@ TEST_F(MapChange, LoadsInSlicesBehindTheLastFrame) {
 TEST_F(MapChange, DropsPausedAndRekeyedRunnersWithTheirLocks) {
     auto& paused = addEvent({0, 0}, AUTO, {wait(1000)});
     auto& twoPages = addEvent({1, 0}, PARALLEL_MV, {wait(1000)});
-    addPage(twoPages, 1, NONE, {}).script = twoPages.sheetList.front().script;
+    const Guid sharedScript = twoPages.sheetList.front().script;
+    addPage(twoPages, 1, NONE, {}).script = sharedScript;
     startOnMap();
     mapScene().GetScriptRunner(paused.guId)->Pause(false);
     system().SetSwitch(1, true);

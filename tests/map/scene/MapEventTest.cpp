@@ -92,7 +92,8 @@ TEST_F(MapEvents, EachKindOfConditionReadsTheGame) {
 TEST_F(MapEvents, LeavingAPageCutsItsParallelScriptShortAndLeavesNoRunner) {
     Rom::Event& event = addEvent({0, 0}, Trigger::PARALLEL, {Line::countUp(1), Line::wait(20), Line::countUp(2)});
     event.sheetList.front().moveType = Rom::Event::MoveType::RANDOM;
-    addPage(event, 1, Trigger::TALK, {}).script = event.sheetList.front().script;
+    const Guid sharedScript = event.sheetList.front().script;
+    addPage(event, 1, Trigger::TALK, {}).script = sharedScript;
     addPage(event, 2, Trigger::TALK, {});
     startOnMap();
     EXPECT_EQ(runnerCount(), 2u);
