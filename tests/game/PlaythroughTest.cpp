@@ -24,12 +24,16 @@ namespace Rom = Common::Rom;
 using testing::ElementsAre;
 
 /// The sample game, played by the real player from input scripts alone, as a newcomer would play it.
-class Playthrough : public testing::Test {
+class Playthrough : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         game.options.saveFolder = saves.path();
-        ASSERT_EQ(run(fmt::format("'{}' '{}' --battle 2d", programPath("tavek-sample").string(), gameFolder())), 0);
+        ASSERT_EQ(run(fmt::format("'{}' '{}' --battle {}", programPath("tavek-sample").string(), gameFolder(),
+                                  presentation())),
+                  0);
     }
+
+    static std::string presentation() { return GetParam(); }
 
     std::string gameFolder() const { return game.files.path().string(); }
 
@@ -38,17 +42,20 @@ protected:
         return std::system(fmt::format("cd '{}' && {} > /dev/null", pictures.path().string(), command).c_str());
     }
 
-    int play(const char* script) const {
+    /// "game/playthrough-2d.input", or the file of that name with a suffix such as "-continue".
+    int play(std::string_view suffix = {}) const {
+        const std::string script = fmt::format("game/playthrough-{}{}.input", presentation(), suffix);
         return run(fmt::format("'{}' '{}' --headless --seed 1 --save-dir '{}' --input '{}'",
                                programPath("tavek-player").string(), gameFolder(), saves.path().string(),
-                               testFilePath(script).string()));
+                               testFilePath(script.c_str()).string()));
     }
 
     /// The player's own reading of a save slot; the first is 0. The store is opened afresh, after the last run.
     GameDataManager slot(int index) { return GameDataManager::Load(game.load(), index); }
 
-    Host::Bitmap shot(const char* name) const {
-        const std::optional<Bytes> file = readFile(pictures / name);
+    /// A picture that the scripts took, by its name without the presentation: "02-shop.png".
+    Host::Bitmap shot(std::string_view name) const {
+        const std::optional<Bytes> file = readFile(pictures / fmt::format("{}-{}", presentation(), name));
         const std::optional<Host::Bitmap> picture = file ? Host::decodePng(*file) : std::nullopt;
         return picture.value_or(Host::Bitmap{});
     }
@@ -95,8 +102,8 @@ int count(const Host::Bitmap& picture, Rectangle area, const ColorTest& test) {
     return found;
 }
 
-TEST_F(Playthrough, The2dGameIsWonFromTheLogoToTheEndingAcrossARestart) {
-    ASSERT_EQ(play("game/playthrough-2d.input"), 0);
+TEST_P(Playthrough, WinsTheGameFromTheLogoToTheEndingAcrossARestart) {
+    ASSERT_EQ(play(), 0);
 
     // The elder's name entry, the shop, the equipment screen, the inn, three companions and two battles.
     const GameDataManager atTheCrypt = slot(0);
@@ -109,11 +116,11 @@ TEST_F(Playthrough, The2dGameIsWonFromTheLogoToTheEndingAcrossARestart) {
     for (const auto& member : atTheCrypt.party.members)
         EXPECT_GT(member->level, 1) << member->rom->name;
 
-    const Host::Bitmap shop = shot("2d-02-shop.png");
+    const Host::Bitmap shop = shot("02-shop.png");
     EXPECT_GT(count(shop, {130, 360, 700, 140}, windowBlue()), 60'000) << "the merchant's words";
     EXPECT_GT(count(shop, {435, 195, 90, 150}, windowBlue()), 5'000) << "buy, sell or leave";
 
-    ASSERT_EQ(play("game/playthrough-2d-continue.input"), 0);
+    ASSERT_EQ(play("-continue"), 0);
 
     // Continue, the puzzle, the boss and a save with the lantern, before it is lit.
     const GameDataManager home = slot(1);
@@ -125,13 +132,22 @@ TEST_F(Playthrough, The2dGameIsWonFromTheLogoToTheEndingAcrossARestart) {
     for (const auto& member : home.party.members)
         EXPECT_GT(member->level, atTheCrypt.party.members.front()->level) << member->rom->name;
 
-    EXPECT_GT(count(shot("2d-07-crypt.png"), {330, 430, 300, 110}, carpetRed()), 10'000) << "the crypt's carpet";
-    const Host::Bitmap lantern = shot("2d-08-lantern.png");
-    EXPECT_GT(count(lantern, {400, 140, 160, 140}, lampLight()), 3'000) << "the lantern's picture";
-    EXPECT_GT(count(lantern, {130, 360, 700, 140}, windowBlue()), 30'000) << "the message that gives it";
-    const Host::Bitmap title = shot("2d-09-title.png");
+    EXPECT_GT(count(shot("07-crypt.png"), {330, 430, 300, 110}, carpetRed()), 10'000) << "the crypt's carpet";
+    if (presentation() == "2d") {
+        const Host::Bitmap lantern = shot("08-lantern.png");
+        EXPECT_GT(count(lantern, {400, 140, 160, 140}, lampLight()), 3'000) << "the lantern's picture";
+        EXPECT_GT(count(lantern, {130, 360, 700, 140}, windowBlue()), 30'000) << "the message that gives it";
+    } else {
+        const Host::Bitmap boss = shot("08-boss.png");
+        EXPECT_GT(count(boss, {10, 10, 150, 200}, windowBlue()), 15'000) << "the command window";
+        EXPECT_GT(count(boss, {170, 465, 300, 70}, windowBlue()), 8'000) << "the status row";
+        EXPECT_GT(count(boss, {180, 50, 180, 160}, carpetRed()), 3'000) << "the dragon";
+    }
+    const Host::Bitmap title = shot(presentation() == "2d" ? "09-title.png" : "10-title.png");
     EXPECT_GT(count(title, {60, 20, 520, 190}, lampLight()), 3'000) << "the title's lettering";
 }
+
+INSTANTIATE_TEST_SUITE_P(Presentations, Playthrough, testing::Values("2d", "3d"));
 
 } // namespace
 } // namespace Tavek::Sample
