@@ -1,9 +1,15 @@
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include "core/Files.h"
 #include "database/rom/Hero.h"
@@ -14,6 +20,7 @@
 #include "support/GameFolder.h"
 #include "support/Paths.h"
 #include "support/Pictures.h"
+#include "support/VirtualDesktop.h"
 
 namespace Tavek::Sample {
 namespace {
@@ -148,6 +155,58 @@ TEST_P(Playthrough, WinsTheGameFromTheLogoToTheEndingAcrossARestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Presentations, Playthrough, testing::Values("2d", "3d"));
+
+/// The same player in a window on a desktop of its own, worked by real key events instead of a script's.
+class WindowedPlay : public Playthrough {
+protected:
+    /// Runs the player in the background for as long as the script lasts.
+    void start(std::string_view script) {
+        pictures.write("window.input", script);
+        player = popen(fmt::format("cd '{}' && '{}' '{}' --save-dir '{}' --input window.input 2>&1",
+                                   pictures.path().string(), programPath("tavek-player").string(), gameFolder(),
+                                   saves.path().string())
+                           .c_str(),
+                       "r");
+        ASSERT_NE(player, nullptr);
+    }
+
+    /// The player's exit code, once its script is over.
+    int finish() {
+        const int status = pclose(std::exchange(player, nullptr));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    bool waitFor(const std::function<bool()>& condition) const {
+        for (int tries = 0; tries < 600; ++tries) {
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+
+    VirtualDesktop desktop;
+    FILE* player = nullptr;
+};
+
+TEST_P(WindowedPlay, AKeyPressedOnTheDesktopStartsANewGame) {
+    start("wait 480\nshot 2d-title.png\nwait 600\nshot 2d-village.png\n");
+    std::string window;
+    ASSERT_TRUE(waitFor([&] { return !(window = outputOf("xdotool search --name 'The Harbour Lantern'")).empty(); }));
+    ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(pictures / "2d-title.png"); }));
+    outputOf(fmt::format("xdotool windowfocus --sync {0} key --window {0} Return", window));
+    EXPECT_EQ(finish(), 0);
+
+    const ColorTest lettering = lampLight();
+    EXPECT_GT(count(shot("title.png"), {60, 20, 520, 190}, lettering), 3'000) << "the title";
+    const Host::Bitmap village = shot("village.png");
+    ASSERT_EQ(village.width, 960);
+    EXPECT_LT(count(village, {60, 20, 520, 190}, lettering), 500) << "the title is gone";
+    EXPECT_GT(count(village, {0, 0, 960, 540}, [](Color c) { return c.r + c.g + c.b > 120; }), 100'000)
+        << "the village, lit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, WindowedPlay, testing::Values("2d"));
 
 } // namespace
 } // namespace Tavek::Sample

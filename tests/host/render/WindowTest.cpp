@@ -13,55 +13,13 @@
 #include "host/render/Texture.h"
 #include "support/Pictures.h"
 #include "support/TempFolder.h"
+#include "support/VirtualDesktop.h"
 
 namespace Tavek::Host {
 namespace {
 
-std::string outputOf(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    for (int c; (c = std::fgetc(pipe)) != EOF;)
-        output += static_cast<char>(c);
-    pclose(pipe);
-    return std::string(Text::trim(output));
-}
-
-/// An X server of the test's own, whose screen can be read from a file.
-class VirtualDesktop {
-public:
-    static constexpr Point SIZE{800, 600};
-
-    VirtualDesktop() {
-        const std::string command =
-            fmt::format("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 {}x{}x24 -fbdir '{}'", SIZE.x, SIZE.y,
-                        mFolder.path().string());
-        mServer = popen(command.c_str(), "r");
-        int number = 0;
-        if (std::fscanf(mServer, "%d %d", &mProcess, &number) != 2)
-            throw std::runtime_error("Xvfb did not start");
-        setenv("DISPLAY", fmt::format(":{}", number).c_str(), true);
-        setenv("SDL_AUDIODRIVER", "dummy", true);
-        unsetenv("SDL_VIDEODRIVER");
-    }
-    VirtualDesktop(const VirtualDesktop&) = delete;
-    VirtualDesktop& operator=(const VirtualDesktop&) = delete;
-    ~VirtualDesktop() {
-        kill(mProcess, SIGTERM);
-        pclose(mServer);
-    }
-
-    /// The file ends with the screen's rows of BGRX pixels.
-    Color pixel(int x, int y) const {
-        const Bytes file = mFolder.read("Xvfb_screen0");
-        const uint8_t* bgr = &file[file.size() - 4 * ((SIZE.y - y) * SIZE.x - x)];
-        return {bgr[2], bgr[1], bgr[0]};
-    }
-
-private:
-    Testing::TempFolder mFolder;
-    FILE* mServer = nullptr;
-    pid_t mProcess = 0;
-};
+using Testing::outputOf;
+using Testing::VirtualDesktop;
 
 class WindowTest : public testing::Test, private Entry {
 protected:
