@@ -35,10 +35,11 @@ class Playthrough : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         game.options.saveFolder = saves.path();
-        ASSERT_EQ(run(fmt::format("'{}' '{}' --battle {}", programPath("tavek-sample").string(), gameFolder(),
-                                  presentation())),
-                  0);
+        ASSERT_EQ(run(fmt::format("'{}' '{}' {}", programPath("tavek-sample").string(), gameFolder(), variant())), 0);
     }
+
+    /// The options of the sample game that the scripts play.
+    virtual std::string variant() const { return "--battle " + presentation(); }
 
     static std::string presentation() { return GetParam(); }
 
@@ -207,6 +208,24 @@ TEST_P(WindowedPlay, AKeyPressedOnTheDesktopStartsANewGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, WindowedPlay, testing::Values("2d"));
+
+class FreeMovement : public Playthrough {
+protected:
+    std::string variant() const override { return "--battle 2d --movement free"; }
+};
+
+TEST_P(FreeMovement, TheHeroWalksOffTheGridAndTheGameIsSaved) {
+    ASSERT_EQ(play(), 0);
+    const GameDataManager saved = slot(0);
+    EXPECT_THAT(memberNames(saved), ElementsAre("Ren", "Mira"));
+    EXPECT_TRUE(saved.system.GetSwitch(Switches::questGiven));
+    // Both keys at once take the hero down and to the right of the cell below the elder.
+    EXPECT_GT(saved.start.x, 15);
+    EXPECT_GT(saved.start.y, 18);
+    EXPECT_GT(count(shot("01-walked.png"), {0, 0, 960, 540}, [](Color c) { return c.r + c.g + c.b > 120; }), 100'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Movement, FreeMovement, testing::Values("free"));
 
 } // namespace
 } // namespace Tavek::Sample
