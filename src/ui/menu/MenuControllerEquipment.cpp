@@ -72,7 +72,8 @@ void MenuController::openEquipItems(int slot) {
     Audio::PlaySound(parent.owner->se.decide);
     state = State::EQUIPITEMLIST;
     if (Rom::Item* worn = w.equip.selectedItem()) {
-        w.itemNum.setStack(std::make_shared<GameData::Party::ItemStack>(worn, ItemNumWindow::NO_COUNT));
+        w.itemNum.setStack(
+            std::make_shared<GameData::Party::ItemStack>(GameData::Party::ItemStack{worn, ItemNumWindow::NO_COUNT}));
         w.itemNum.showDescription = false;
     }
     w.equipItem.hero = &hero;
