@@ -41,8 +41,8 @@ constexpr int unknownRank = 100;
 constexpr int sampleRank = 3;
 
 // The libraries that only the host and the sample's generator may use.
-constexpr std::string_view hostLibraries[] = {"SDL",       "GLES",    "glm/",  "ft2build",
-                                              "freetype/", "assimp/", "png.h", "sndfile"};
+constexpr std::string_view hostLibraries[] = {"SDL",     "GLES",  "glm/",    "ft2build", "freetype/",
+                                              "assimp/", "png.h", "sndfile", "sqlite3"};
 
 int rankOf(std::string_view path) {
     for (const Layer& layer : layers)
