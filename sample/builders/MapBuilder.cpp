@@ -5,14 +5,14 @@
 
 #include <fmt/format.h>
 
-#include "map/data/StairForm.h"
+#include "database/rom/StairStat.h"
 #include "sample/Project.h"
 
 namespace Tavek::Sample {
 
 namespace {
 
-using Engine::StairStat;
+using Common::Rom::StairStat;
 
 struct Rise {
     Point towards;

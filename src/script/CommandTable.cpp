@@ -47,7 +47,7 @@ struct Entry {
 
 /// A code that is not listed does nothing: ENDIF, comments, blank lines, and commands that this runtime lacks.
 struct ScriptRunner::CommandTable {
-    using enum FuncType;
+    using enum Rom::Script::Command::FuncType;
     using R = ScriptRunner;
 
     static constexpr Entry entries[] = {

@@ -10,7 +10,7 @@
 namespace Tavek::Engine {
 namespace {
 
-using enum BattleCharacterBase::StatusAilments;
+using enum GameData::Hero::StatusAilments;
 
 /// The ailments that take a combatant's will, and outrank each other.
 constexpr auto RANKED_AILMENTS = PARALYSIS | SLEEP | CONFUSION | FASCINATION;

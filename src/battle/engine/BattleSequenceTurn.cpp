@@ -50,7 +50,7 @@ std::pair<int, int> precedenceOf(const std::shared_ptr<BattleCharacterBase>& cha
 } // namespace
 
 void BattleSequenceManager::UpdateBattleState() {
-    using enum BattleState;
+    using enum Engine::BattleState;
     switch (battleState) {
     case StartFlash: return flash();
     case StartFadeOut: return fadeMapOut();

@@ -68,7 +68,7 @@ void playOn(const ModifiedModelInstance& model, const std::string& motion) {
 }
 
 bool refuses(State present, State next) {
-    using enum State;
+    using enum BattleActor::ActorStateType;
     if (present == GUARD)
         return next == WAIT || next == DAMAGE;
     return present == KO &&

@@ -27,7 +27,7 @@ constexpr float OPENING_RISE_TIME = 40;
 constexpr float AIM_HEIGHT = 0.66f;
 
 bool isLaidLow(const BattleCharacterBase& combatant) {
-    using enum BattleCharacterBase::StatusAilments;
+    using enum GameData::Hero::StatusAilments;
     return combatant.has(DOWN | PARALYSIS | SLEEP);
 }
 

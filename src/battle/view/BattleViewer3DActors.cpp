@@ -161,8 +161,9 @@ BattleActor* BattleViewer3D::AddPartyMember(const std::shared_ptr<BattlePlayerDa
 
 void BattleViewer3D::RemovePartyMember(const BattleCharacterBase& member) {
     const BattleActor* leaving = searchFromActors(&member);
-    const auto gone = std::ranges::remove(friends, leaving, &std::unique_ptr<BattleActor>::get);
-    std::ranges::fill(gone, nullptr);
+    const auto gone = std::remove_if(friends.begin(), friends.end(),
+                                     [&](const std::unique_ptr<BattleActor>& actor) { return actor.get() == leaving; });
+    std::fill(gone, friends.end(), nullptr);
 }
 
 std::optional<int> BattleViewer3D::findEnemyPlace(int index) const {

@@ -10,7 +10,7 @@ namespace Tavek::Engine {
 namespace {
 
 using Slot = BattleEnemyData::MonsterArrangementType;
-using enum Slot;
+using enum BattleEnemyData::MonsterArrangementType;
 
 constexpr Vector2 FACE_SIZE{192, 272};
 /// With fewer, the rows behind are not drawn smaller.

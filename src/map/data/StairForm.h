@@ -1,26 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include "database/rom/StairStat.h"
 
 namespace Tavek::Engine {
 
-/// The shape of a stair and the directions in which it rises. A ridge is an outer corner, highest where the two
-/// directions meet; a valley is an inner corner, high along both sides. Stored as an integer in a stair's placement.
-enum class StairStat : int32_t {
-    NONE = -1,
-    POS_Z,
-    NEG_Z,
-    POS_X,
-    NEG_X,
-    RIDGE_POSZ_POSX,
-    RIDGE_NEGZ_NEGX,
-    RIDGE_NEGZ_POSX,
-    RIDGE_POSZ_NEGX,
-    VALLEY_POSZ_POSX,
-    VALLEY_NEGZ_NEGX,
-    VALLEY_NEGZ_POSX,
-    VALLEY_POSZ_NEGX,
-};
+using Common::Rom::StairStat;
 
 /// A stair state taken apart.
 struct StairForm {

@@ -53,7 +53,7 @@ void MapScene::EndBattleMode(int /*loseSwitch*/) {
 }
 
 void MapScene::applyBattleResult() {
-    using enum BattleSequenceManager::BattleResultState;
+    using enum Engine::BattleResultState;
     switch (battleSequenceManager->BattleResult) {
     case Win: leaveBattle(); return BattleWin();
     case Lose_GameOver: return loseGame();

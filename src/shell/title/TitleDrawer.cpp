@@ -32,7 +32,7 @@ constexpr int GUIDE_MARK_SIZE = 8;
 
 /// Where in their cell the three choices stand.
 std::array<Alignment, 3> itemAlignments(Orientation orientation) {
-    using enum Alignment;
+    using enum Rom::GameSettings::TitleScreen::ContentAlignment;
     switch (orientation) {
     case Orientation::Vertical: return {TopCenter, MiddleCenter, BottomCenter};
     case Orientation::DiagonalRightUp: return {TopRight, MiddleCenter, BottomLeft};

@@ -5,7 +5,7 @@
 namespace Tavek::Engine::TitleGrid {
 namespace {
 
-using enum Alignment;
+using enum Rom::GameSettings::TitleScreen::ContentAlignment;
 
 constexpr Alignment CELLS[SIDE * SIDE] = {
     TopLeft, TopCenter, TopRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft, BottomCenter, BottomRight,

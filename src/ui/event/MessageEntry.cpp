@@ -17,8 +17,22 @@ constexpr int UNDERLINE_RISE = 4;
 constexpr int UNDERLINE_HEIGHT = 2;
 constexpr float RUBY_SCALE = 0.5f;
 
+template <class Iterator>
+struct Runs {
+    Iterator first, last;
+    Iterator begin() const { return first; }
+    Iterator end() const { return last; }
+};
+
+struct ByLine {
+    bool operator()(const Run& run, int line) const { return run.line < line; }
+    bool operator()(int line, const Run& run) const { return line < run.line; }
+};
+
+/// The parts are in the order of their lines.
 auto runsOfLine(auto& parts, int line) {
-    return std::ranges::equal_range(parts, line, {}, &Run::line);
+    const auto range = std::equal_range(parts.begin(), parts.end(), line, ByLine{});
+    return Runs<decltype(range.first)>{range.first, range.second};
 }
 
 std::string_view prefix(std::string_view text, int64_t units) {

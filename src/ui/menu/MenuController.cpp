@@ -192,20 +192,29 @@ void MenuController::leaveMemberChoice() {
     goToMain();
 }
 
-void MenuController::updateStatusMember() {
-    MenuWindows& w = *windows;
-    const int member = w.digest.result;
+int MenuController::takeMemberChoice(State next) {
+    const int member = windows->digest.result;
     if (member == Util::RESULT_CANCEL) {
         leaveMemberChoice();
-    } else if (member >= 0) {
-        Audio::PlaySound(parent.owner->se.decide);
-        state = State::STATUSLIST;
-        w.mainMenu.Hide();
-        w.digest.Hide();
-        w.status.heroIndex = member;
-        w.status.Show();
-        w.hint.Show(HintDisplay::HintType::STATUS);
+        return -1;
     }
+    if (member < 0)
+        return -1;
+    Audio::PlaySound(parent.owner->se.decide);
+    state = next;
+    windows->mainMenu.Hide();
+    windows->digest.Hide();
+    return member;
+}
+
+void MenuController::updateStatusMember() {
+    const int member = takeMemberChoice(State::STATUSLIST);
+    if (member < 0)
+        return;
+    MenuWindows& w = *windows;
+    w.status.heroIndex = member;
+    w.status.Show();
+    w.hint.Show(HintDisplay::HintType::STATUS);
 }
 
 void MenuController::updateStatusPage() {

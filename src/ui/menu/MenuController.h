@@ -84,6 +84,9 @@ private:
     void openEntry(int entry);
     void openMemberChoice(State next);
     void leaveMemberChoice();
+    /// Takes the digest's answer: a cancel leaves the choice, and a member moves to `next` with the main menu and the
+    /// digest hidden. The member, or -1 while none is chosen.
+    int takeMemberChoice(State next);
     void updateStatusMember();
     void updateStatusPage();
     void SetMenuWindowDetailText(std::string leftText, std::optional<std::string> rightText = {});

@@ -22,22 +22,16 @@ bool hasRoomFor(const GameData::Party& party, const Rom::Item& item) {
 } // namespace
 
 void MenuController::updateEquipMember() {
+    const int member = takeMemberChoice(State::EQUIPLIST);
+    if (member < 0)
+        return;
     MenuWindows& w = *windows;
-    const int member = w.digest.result;
-    if (member == Util::RESULT_CANCEL) {
-        leaveMemberChoice();
-    } else if (member >= 0) {
-        Audio::PlaySound(parent.owner->se.decide);
-        state = State::EQUIPLIST;
-        w.mainMenu.Hide();
-        w.digest.Hide();
-        w.equip.heroIndex = member;
-        w.equip.Show();
-        w.itemNum.showMember(w.digest, member);
-        w.itemNum.showStatusDetail = true;
-        w.detail.Show();
-        SetMenuWindowDetailText({});
-    }
+    w.equip.heroIndex = member;
+    w.equip.Show();
+    w.itemNum.showMember(w.digest, member);
+    w.itemNum.showStatusDetail = true;
+    w.detail.Show();
+    SetMenuWindowDetailText({});
 }
 
 void MenuController::updateEquipSlots() {
@@ -72,7 +66,8 @@ void MenuController::openEquipItems(int slot) {
     Audio::PlaySound(parent.owner->se.decide);
     state = State::EQUIPITEMLIST;
     if (Rom::Item* worn = w.equip.selectedItem()) {
-        w.itemNum.setStack(std::make_shared<GameData::Party::ItemStack>(worn, ItemNumWindow::NO_COUNT));
+        w.itemNum.setStack(
+            std::make_shared<GameData::Party::ItemStack>(GameData::Party::ItemStack{worn, ItemNumWindow::NO_COUNT}));
         w.itemNum.showDescription = false;
     }
     w.equipItem.hero = &hero;

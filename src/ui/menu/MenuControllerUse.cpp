@@ -118,20 +118,14 @@ void MenuController::UseItem(int target) {
 }
 
 void MenuController::updateSkillUser() {
+    const int member = takeMemberChoice(State::SKILLLIST);
+    if (member < 0)
+        return;
     MenuWindows& w = *windows;
-    const int member = w.digest.result;
-    if (member == Util::RESULT_CANCEL) {
-        leaveMemberChoice();
-    } else if (member >= 0) {
-        Audio::PlaySound(parent.owner->se.decide);
-        state = State::SKILLLIST;
-        w.mainMenu.Hide();
-        w.digest.Hide();
-        w.skillList.heroIndex = member;
-        w.skillList.Show();
-        w.detail.Show();
-        w.itemNum.showMember(w.digest, member);
-    }
+    w.skillList.heroIndex = member;
+    w.skillList.Show();
+    w.detail.Show();
+    w.itemNum.showMember(w.digest, member);
 }
 
 void MenuController::updateSkillList() {
