@@ -137,6 +137,8 @@ TEST_P(Playthrough, WinsTheGameFromTheLogoToTheEndingAcrossARestart) {
     EXPECT_FALSE(home.system.GetSwitch(Switches::lanternLit));
     EXPECT_EQ(home.party.GetItemNum(Items::lantern), 1);
     EXPECT_EQ(home.start.map, Guid(Maps::village));
+    EXPECT_GE(home.party.GetItemNum(Items::pearl), 1) << "the dragon's drop";
+    EXPECT_GT(home.party.GetMoney(), atTheCrypt.party.GetMoney()) << "the battles' money";
     for (const auto& member : home.party.members)
         EXPECT_GT(member->level, atTheCrypt.party.members.front()->level) << member->rom->name;
 
