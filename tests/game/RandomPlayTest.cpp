@@ -11,6 +11,7 @@
 #include "host/Engine.h"
 #include "host/input/InputState.h"
 #include "host/render/Display.h"
+#include "support/Pictures.h"
 
 // Random keys and clicks play the sample from a saved game in each of its maps, at frame rates from 144 down to 15 a
 // second, and the player must then be able to get back to walking. The sanitizer build turns any fault into a
@@ -136,7 +137,11 @@ TEST_P(RandomPlay, EndsWhereThePlayerCanLeave) {
                 player.act(run);
                 run.step();
             }
-            EXPECT_TRUE(leaveToFreePlay(run, 240)) << run.describe();
+            if (!leaveToFreePlay(run, 240)) {
+                ADD_FAILURE() << "the player cannot leave: " << run.describe();
+                keepPicture(run.host().display().screenshot(),
+                            fmt::format("soak-{}-{}-{}", SampleCopy::nameOf(copy.variant), seed, slot));
+            }
             frames += run.frames();
             ++runs;
         }

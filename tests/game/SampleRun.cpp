@@ -4,21 +4,27 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <random>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "database/rom/Event.h"
 #include "database/rom/Map.h"
+#include "database/rom/Script.h"
 #include "host/Engine.h"
 #include "host/input/InputState.h"
 #include "map/scene/MapCharacter.h"
 #include "map/scene/MapScene.h"
 #include "sample/content/Records.h"
+#include "script/ScriptRunner.h"
 #include "shell/HostEntry.h"
 #include "shell/gamedata/GameDataManager.h"
 #include "shell/title/TitleDrawer.h"
 #include "shell/title/TitleScene.h"
 #include "support/Paths.h"
+#include "ui/event/ChoicesWindow.h"
+#include "ui/event/MessageWindow.h"
 #include "ui/menu/MenuController.h"
 
 namespace Tavek::Testing {
@@ -32,7 +38,8 @@ Host::Options optionsFor(const SampleCopy& copy, uint64_t seed, const std::files
     options.gameFolder = copy.game.path();
     options.saveFolder = saveFolder;
     options.seed = seed;
-    options.blindCaptures = true;
+    // With TAVEK_PICTURES set, a failed run keeps a picture of where it stopped.
+    options.blindCaptures = std::getenv("TAVEK_PICTURES") == nullptr;
     return options;
 }
 
@@ -168,8 +175,26 @@ std::string SampleRun::describe() const {
     text += fmt::format(", map {}, loading {}, battle {} (loading {}), game over {}, lock {:#x}, map change {}",
                         scene.map ? scene.map->name : "none", scene.isLoading, scene.isBattle, scene.isBattleLoading,
                         scene.isGameOver, scene.playerLocked, scene.isMapChangeReserved());
-    text += fmt::format(", menu {}, camera mode {}, heading {:.0f}", static_cast<int>(Engine::MenuController::state),
-                        static_cast<int>(scene.CurrentCameraMode()), scene.yangle);
+    text += fmt::format(", menu {}, camera mode {}, heading {:.0f}{}", static_cast<int>(Engine::MenuController::state),
+                        static_cast<int>(scene.CurrentCameraMode()), scene.yangle,
+                        scene.IsCameraScroll() ? " turning" : "");
+    const std::pair<const char*, bool> windows[] = {
+        {"message", scene.messageWindow && scene.messageWindow->isVisible()},
+        {"choices", scene.choicesWindow && scene.choicesWindow->isVisible()},
+        {"shop", scene.IsShopVisible()},
+        {"trash", scene.IsTrashVisible()},
+        {"toast", scene.isToastVisible()},
+    };
+    for (const auto& [name, visible] : windows)
+        if (visible)
+            text += fmt::format(", {} window", name);
+    for (const auto& runner : scene.runnerDic.getList())
+        if (runner->state != Engine::ScriptRunner::ScriptState::Stopped)
+            text += fmt::format(", script of {} at line {} ({})",
+                                runner->mapChr && runner->mapChr->rom ? runner->mapChr->rom->name : "?", runner->cur,
+                                runner->cur >= 0 && runner->cur < std::ssize(runner->script->commands)
+                                    ? static_cast<int>(runner->script->commands[runner->cur].type)
+                                    : -1);
     if (const auto& hero = scene.GetHero())
         text += fmt::format(", hero at {:.2f} {:.2f} {:.2f} facing {}{}", hero->x, hero->y, hero->z,
                             hero->getDirection(), hero->IsMoving() ? ", moving" : "");
@@ -179,17 +204,28 @@ std::string SampleRun::describe() const {
 bool leaveToFreePlay(SampleRun& run, float seconds) {
     // In game time, so that the player behaves alike at every frame rate.
     constexpr float READING_TIME = 20, CLOSING_TIME = 3, PRESS_GAP = 0.25f, PROBE_TIME = 0.75f;
-    // In the first-person view left turns, so forward is tried in every facing.
-    constexpr Key PROBES[] = {Key::UpArrow,   Key::LeftArrow, Key::UpArrow,   Key::LeftArrow, Key::UpArrow,
-                              Key::LeftArrow, Key::UpArrow,   Key::DownArrow, Key::RightArrow};
+    struct Probe {
+        /// Tapped once first: in the first-person view left turns, so forward is tried in every facing.
+        std::optional<Key> turn;
+        Key walk;
+    };
+    constexpr Probe PROBES[] = {{{}, Key::UpArrow},
+                                {Key::LeftArrow, Key::UpArrow},
+                                {Key::LeftArrow, Key::UpArrow},
+                                {Key::LeftArrow, Key::UpArrow},
+                                {{}, Key::DownArrow},
+                                {{}, Key::LeftArrow},
+                                {{}, Key::RightArrow}};
 
     Host::InputState& input = run.host().input();
     for (int key = 0; key < static_cast<int>(Key::Count); ++key)
         input.setKey(static_cast<Key>(key), false);
     input.setPointerButton(false);
 
+    constexpr Key ARROWS[] = {Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow};
+    std::minstd_rand dice(1);
     float time = 0, nextPress = 0;
-    int probe = 0;
+    int probes = 0;
     const auto advance = [&] {
         const bool running = run.step();
         time += run.host().clock().frameTime();
@@ -204,23 +240,34 @@ bool leaveToFreePlay(SampleRun& run, float seconds) {
             // Walking is the proof: a map that took the keys away without a lock would fail here.
             const auto hero = run.mapScene().GetHero();
             const Vector3 before{hero->x, hero->y, hero->z};
-            const Key key = PROBES[probe++ % std::size(PROBES)];
-            input.setKey(key, true);
+            const Probe& probe = PROBES[probes++ % std::size(PROBES)];
             bool moved = false;
-            for (const float end = time + PROBE_TIME; time < end && !moved && advance();) {
-                const auto& now = run.mapScene().GetHero();
-                moved = now != hero || Vector3{now->x, now->y, now->z} != before;
+            const auto walkFor = [&](float length) {
+                for (const float end = time + length; time < end && !moved && advance();) {
+                    const auto& now = run.mapScene().GetHero();
+                    moved = now != hero || Vector3{now->x, now->y, now->z} != before;
+                }
+            };
+            if (probe.turn) {
+                input.setKey(*probe.turn, true);
+                advance();
+                input.setKey(*probe.turn, false);
+                walkFor(PROBE_TIME);
             }
-            input.setKey(key, false);
+            input.setKey(probe.walk, true);
+            walkFor(PROBE_TIME);
+            input.setKey(probe.walk, false);
             if (moved || run.isOver()) {
                 run.step();
                 return true;
             }
             continue;
         }
+        // An arrow now and then gets the cursor to a name entry's OK, or to another choice.
         const bool closing = std::fmod(time, READING_TIME + CLOSING_TIME) >= READING_TIME;
-        const Key key = closing ? Key::X : Key::Return;
+        Key key = Key::Other;
         if (time >= nextPress) {
+            key = closing ? Key::X : dice() % 4 == 0 ? ARROWS[dice() % std::size(ARROWS)] : Key::Return;
             input.setKey(key, true);
             nextPress = time + PRESS_GAP;
         }
