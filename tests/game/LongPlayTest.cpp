@@ -7,7 +7,6 @@
 
 #include "core/Numbers.h"
 #include "database/rom/Map.h"
-#include "game/SampleRun.h"
 #include "host/Engine.h"
 #include "host/audio/Mixer.h"
 #include "host/scene/World.h"
@@ -18,6 +17,7 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/GraphicsCore.h"
 #include "sample/content/Records.h"
+#include "support/SampleRun.h"
 
 // A long session must hold no more than a short one: whatever a map, a battle or a load makes is let go again.
 // TAVEK_SOAK_ROUNDS sets the rounds of four map changes, two battles and a load; 50 make a long evening's play.

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "core/Numbers.h"
-#include "game/SampleRun.h"
 #include "host/Engine.h"
 #include "host/input/InputState.h"
 #include "host/render/Display.h"
 #include "support/Pictures.h"
+#include "support/SampleRun.h"
 
 // Random keys and clicks play the sample from a saved game in each of its maps, at frame rates from 144 down to 15 a
 // second, and the player must then be able to get back to walking. The sanitizer build turns any fault into a

@@ -46,8 +46,8 @@ private:
 /// The real game on a copy of the sample, headless and without pictures, as the player runs it.
 class SampleRun {
 public:
-    /// Plays on its own copy of the saved games.
-    SampleRun(const SampleCopy& copy, uint64_t seed);
+    /// Plays on its own copy of the saved games. With `pictures`, a screenshot renders the frame.
+    explicit SampleRun(const SampleCopy& copy, uint64_t seed, bool pictures = false);
     /// Plays on the saved games of that folder.
     SampleRun(const SampleCopy& copy, uint64_t seed, const std::filesystem::path& saveFolder);
 

@@ -1,4 +1,4 @@
-#include "game/SampleRun.h"
+#include "support/SampleRun.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -33,13 +33,14 @@ namespace {
 using Engine::GameMain;
 using Host::Key;
 
-Host::Options optionsFor(const SampleCopy& copy, uint64_t seed, const std::filesystem::path& saveFolder) {
+Host::Options optionsFor(const SampleCopy& copy, uint64_t seed, const std::filesystem::path& saveFolder,
+                         bool pictures = false) {
     Host::Options options;
     options.gameFolder = copy.game.path();
     options.saveFolder = saveFolder;
     options.seed = seed;
     // With TAVEK_PICTURES set, a failed run keeps a picture of where it stopped.
-    options.blindCaptures = std::getenv("TAVEK_PICTURES") == nullptr;
+    options.blindCaptures = !pictures && std::getenv("TAVEK_PICTURES") == nullptr;
     return options;
 }
 
@@ -101,10 +102,10 @@ SampleCopy::SampleCopy(Sample::Variant chosen) : variant(chosen) {
     }
 }
 
-SampleRun::SampleRun(const SampleCopy& copy, uint64_t seed) : mOwnSaves(std::in_place) {
+SampleRun::SampleRun(const SampleCopy& copy, uint64_t seed, bool pictures) : mOwnSaves(std::in_place) {
     std::filesystem::remove(mOwnSaves->path());
     copyFolder(copy.saves.path(), mOwnSaves->path());
-    mRun.emplace(optionsFor(copy, seed, mOwnSaves->path()), [] { return std::make_unique<HostEntry>(); });
+    mRun.emplace(optionsFor(copy, seed, mOwnSaves->path(), pictures), [] { return std::make_unique<HostEntry>(); });
     mLoop.emplace(mRun->host(), mRun->entry());
 }
 
