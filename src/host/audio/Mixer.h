@@ -31,6 +31,11 @@ public:
     /// Moves the clock on without a device. The sound is only mixed if there is a listener to hand it to.
     void advance(double seconds);
     void setListener(Listener listener) { mListener = std::move(listener); }
+    /// The sources that exist, playing or not.
+    size_t sourceCount() const {
+        const auto lock = hold();
+        return mSources.size();
+    }
 
 private:
     friend class AudioSource;

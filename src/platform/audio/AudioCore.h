@@ -57,6 +57,7 @@ public:
     bool IsSePlaying(int32_t id) const;
     void StopSound(int32_t id);
     void StopAllSound();
+    size_t loadedSoundCount() const { return mSoundDictionary.size(); }
 
     // Three places for loop points. Each reader leaves `def` as it is when it returns false.
 
