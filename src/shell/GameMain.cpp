@@ -44,7 +44,7 @@ constexpr float JUMP_HEIGHT = 16;
 constexpr float SPEED = 16;
 
 constexpr int SPRITE_LAYER = 10000;
-constexpr float SPRITE_DEPTH_RANGE = 100;
+constexpr int SPRITE_DEPTH_RANGE = 100;
 
 constexpr std::pair<SoundHandle GameMain::LoadedSe::*, Guid Rom::GameSettings::*> SYSTEM_SOUNDS[] = {
     {&GameMain::LoadedSe::decide, &Rom::GameSettings::seDecide},
