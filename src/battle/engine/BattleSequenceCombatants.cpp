@@ -38,19 +38,23 @@ int32_t buffsOf(const BattleCharacterBase& character) {
 
 } // namespace
 
-void BattleSequenceManager::gatherCombatants(const std::vector<Guid>& monsters,
-                                             const std::vector<Point>& monsterLayout) {
+/// Pauses after each combatant, whose face or picture is loaded from its file.
+Routine BattleSequenceManager::gatherCombatants(std::vector<Guid> monsters, std::vector<Point> monsterLayout) {
     dismissCombatants();
     playerData.clear();
     enemyMonsterData.clear();
 
     for (const auto& hero : party->members) {
-        if (countOf(playerData) < GameData::Party::MAX_PARTY)
+        if (countOf(playerData) < GameData::Party::MAX_PARTY) {
             addPlayerData(hero);
+            co_await Routine::nextFrame();
+        }
     }
     const int room = viewer3D() ? BattleViewer3D::MAX_ENEMIES : countOf(monsters);
-    for (int i = 0; i < countOf(monsters) && countOf(enemyMonsterData) < room; ++i)
+    for (int i = 0; i < countOf(monsters) && countOf(enemyMonsterData) < room; ++i) {
         addEnemyData(monsters[i], isIndexOf(i, monsterLayout) ? std::optional(monsterLayout[i]) : std::nullopt, -1);
+        co_await Routine::nextFrame();
+    }
     refreshSides();
 }
 

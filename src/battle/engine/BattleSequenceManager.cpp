@@ -45,6 +45,12 @@ BattleSequenceManager::~BattleSequenceManager() {
 void BattleSequenceManager::BattleStart(GameData::Party& battleParty, const std::vector<Guid>& monsters,
                                         const Rom::Map::BattleSetting& settings, bool escapeAvailable,
                                         bool gameoverOnLose, const std::vector<Point>& monsterLayout) {
+    startInSteps(battleParty, monsters, settings, escapeAvailable, gameoverOnLose, monsterLayout).finish();
+}
+
+Routine BattleSequenceManager::startInSteps(GameData::Party& battleParty, std::vector<Guid> monsters,
+                                            Rom::Map::BattleSetting settings, bool escapeAvailable, bool gameoverOnLose,
+                                            std::vector<Point> monsterLayout) {
     ChangeBattleState(BattleState::StartFlash);
     battleCommandState = SelectBattleCommandState::None;
     BattleResult = BattleResultState::NonFinish;
@@ -53,13 +59,14 @@ void BattleSequenceManager::BattleStart(GameData::Party& battleParty, const std:
     isDefeatFinal = gameoverOnLose;
     playerEscapeFailedCount = 0;
     party = &battleParty;
-    gatherCombatants(monsters, monsterLayout);
-    commandSelection = std::make_unique<CommandSelection>(*this, escapeAvailable);
+    co_await gatherCombatants(std::move(monsters), std::move(monsterLayout));
 
     if (BattleViewer3D* field = viewer3D())
         field->SetBackGroundCenter(settings.battleBgCenterX, settings.battleBgCenterY);
     battleViewer->BattleStart(playerData, enemyMonsterData);
+    co_await Routine::nextFrame();
     battleViewer->LoadResourceData(catalog, gameSettings);
+    co_await Routine::nextFrame();
     resultViewer->LoadResourceData(catalog);
     if (const auto* picture = catalog.getItemFromGuid<Resource::BattleBackground>(settings.battleBg))
         backdrop.SetBackGroundImage(ImageHandle::load(picture->path));
@@ -68,6 +75,7 @@ void BattleSequenceManager::BattleStart(GameData::Party& battleParty, const std:
 
     battleEvents = std::make_shared<BattleEventController>();
     battleEvents->init(*this, *owner.data, catalog);
+    commandSelection = std::make_unique<CommandSelection>(*this, escapeAvailable);
 }
 
 void BattleSequenceManager::Update() {

@@ -50,6 +50,11 @@ public:
     void BattleStart(GameData::Party& battleParty, const std::vector<Guid>& monsters,
                      const Rom::Map::BattleSetting& settings, bool escapeAvailable = true, bool gameoverOnLose = true,
                      const std::vector<Point>& monsterLayout = {});
+    /// BattleStart in steps, pausing between its loads from files, for a start that must not hold up a frame. The
+    /// battle counts as loaded only after the last step.
+    Routine startInSteps(GameData::Party& battleParty, std::vector<Guid> monsters, Rom::Map::BattleSetting settings,
+                         bool escapeAvailable = true, bool gameoverOnLose = true,
+                         std::vector<Point> monsterLayout = {});
     void Update();
     void Draw();
     /// The outcome and the combatants stay readable until the next battle.
@@ -153,7 +158,7 @@ private:
     bool isReady3DCamera() const;
     bool isReadyActor() const;
 
-    void gatherCombatants(const std::vector<Guid>& monsters, const std::vector<Point>& monsterLayout);
+    Routine gatherCombatants(std::vector<Guid> monsters, std::vector<Point> monsterLayout);
     void dismissCombatants();
     void applyParameters(BattlePlayerData& player) const;
     bool isInBattle(const std::shared_ptr<BattleCharacterBase>& character) const;

@@ -11,6 +11,7 @@
 #include "map/scene/MapCharacter.h"
 #include "map/scene/MapEngine.h"
 #include "map/scene/MapScene.h"
+#include "map/scene/TimeSlicer.h"
 #include "platform/audio/Audio.h"
 #include "platform/gfx/HostUtil.h"
 #include "platform/gfx/Render.h"
@@ -147,7 +148,9 @@ Routine MapEngine::battleStartImpl(std::vector<Guid> enemies) {
     if (battle.isWrongFromCurrentBg(background))
         co_await battle.prepare(background);
 
-    battle.BattleStart(game.data->party, enemies, *owner.battleSetting);
+    // The start runs on into the next frame only once it has taken a frame's time.
+    TimeSlicer slicer;
+    co_await slicer.run(battle.startInSteps(game.data->party, std::move(enemies), *owner.battleSetting));
     owner.StartBattleMode(nullptr);
     owner.isBattleLoading = false;
     HostEntry::reserveClearFB();

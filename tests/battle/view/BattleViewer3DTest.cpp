@@ -7,8 +7,10 @@
 #include "host/Clock.h"
 #include "host/scene/World.h"
 #include "map/data/MapData.h"
+#include "map/scene/MapEngine.h"
 #include "platform/gfx/HostUtil.h"
 #include "platform/models/ModifiedModelInstance.h"
+#include "shell/HostEntry.h"
 #include "support/Pictures.h"
 #include "support/TestHost.h"
 
@@ -65,6 +67,32 @@ TEST_F(Battle3D, AnEncounterOpensWithItsCameraMoveAndLeavesTheMapAsItWas) {
     EXPECT_EQ(battle().BattleResult, BattleResultState::Win);
     EXPECT_GT(pixelsOf(GRASS_COLOR), 100'000);
     EXPECT_EQ(pixelsOf(SAND_COLOR), 0);
+}
+
+TEST_F(Battle3D, ASlowStartTakesSeveralFramesBehindTheMapsLastPicture) {
+    Rom::Map::BattleSetting& wilds = map.mapBattleSetting;
+    wilds.encounts = {{.enemy = golem.guId}};
+    wilds.maxMonsters = 3;
+    startOnMap();
+    // Every look at the clock finds a frame's time gone, so the start pauses after each of its loads.
+    host().clock().setTicksPerQuery(20 * Host::Clock::TICKS_PER_MILLISECOND);
+    mapScene().mapEngine->updateBattleSetting();
+    while (!mapScene().isBattleLoading && !mapScene().isBattle)
+        mapScene().mapEngine->procEncount();
+
+    int frames = 0;
+    for (; mapScene().isBattleLoading && frames < 100; ++frames) {
+        EXPECT_FALSE(mapScene().isBattle);
+        EXPECT_TRUE(HostEntry::isFBCaptured());
+        step();
+    }
+    EXPECT_GT(frames, 3);
+    ASSERT_TRUE(mapScene().isBattle);
+    EXPECT_EQ(countOf(places()), countOf(battle().playerData) + countOf(battle().enemyMonsterData));
+
+    host().clock().setTicksPerQuery(Host::Clock::TICKS_PER_MILLISECOND / 100);
+    finishBattle();
+    EXPECT_EQ(battle().BattleResult, BattleResultState::Win);
 }
 
 TEST_F(Battle3D, ABossFightsOnItsOwnFieldAndTheNextBattleOnTheMaps) {
