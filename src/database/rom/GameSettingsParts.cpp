@@ -1,3 +1,6 @@
+#include <charconv>
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "database/rom/GameSettings.h"
@@ -7,6 +10,14 @@ namespace Tavek::Common::Rom {
 namespace {
 
 using TitleScreen = GameSettings::TitleScreen;
+
+/// Two hexadecimal digits, in either case, and nothing else.
+std::optional<int32_t> hexByte(std::string_view pair) {
+    uint8_t value = 0;
+    const char* last = pair.data() + pair.size();
+    const auto [end, error] = std::from_chars(pair.data(), last, value, 16);
+    return error == std::errc{} && end == last ? std::optional<int32_t>(value) : std::nullopt;
+}
 
 void colorText(BinaryWriter& writer, Color color) {
     TitleScreen::saveColorToString(color, writer);
@@ -74,8 +85,11 @@ Color TitleScreen::convertFromOldColor(std::string_view text) {
     constexpr size_t DIGITS = 6;
     if (text.size() <= DIGITS || text.front() != '#')
         return Colors::White;
-    const std::optional<uint32_t> rgb = parseHex(text.substr(1, DIGITS));
-    return rgb ? Color::fromArgb(*rgb).withAlpha(255) : Colors::White;
+    // Each channel is a pair of its own, so a blank or a sign in any of them spoils the colour.
+    const auto red = hexByte(text.substr(1, 2));
+    const auto green = hexByte(text.substr(3, 2));
+    const auto blue = hexByte(text.substr(5, 2));
+    return red && green && blue ? Color(*red, *green, *blue) : Colors::White;
 }
 
 void TitleScreen::saveColorToString(Color color, BinaryWriter& writer) {

@@ -328,7 +328,7 @@ TEST(GameSettingsRecord, ShortPartsKeepTheirDefaults) {
 
 TEST(GameSettingsRecord, UnreadableColourTextIsWhite) {
     EXPECT_EQ(Title::convertFromOldColor("#0a0B0cff"), Color(10, 11, 12));
-    for (const char* text : {"", "#12345", "1234567", "#12x456", "#-12345"})
+    for (const char* text : {"", "#12345", "1234567", "#12x456", "#-12345", "# 12345", "#FFFF0 "})
         EXPECT_EQ(Title::convertFromOldColor(text), Colors::White) << text;
 }
 
