@@ -18,6 +18,8 @@ namespace {
 
 constexpr float BOX_SIZE_PER_CELL = 0.45f;
 constexpr std::string_view LIGHT_ON_MOTION = "lightON";
+/// Of a model's draw records, those that get sharp texels.
+constexpr int MAX_SHARPENED_RECORDS = 100;
 
 } // namespace
 
@@ -46,9 +48,13 @@ void MapObjectInstance::createBox() {
 
 void MapObjectInstance::prepareModel(bool lightOn) {
     SharpQorGfx::ModelInstance& model = *minst->inst;
-    for (int i = 0; DrawInfo* record = model.getDrawInfo(i); ++i)
+    for (int i = 0; i < MAX_SHARPENED_RECORDS; ++i) {
+        DrawInfo* record = model.getDrawInfo(i);
+        if (!record)
+            break;
         if (const auto& texture = record->getTexture(0))
             texture->setMagFilter(SharpQorGfx::TEXTUREFILTER::kNEAREST);
+    }
 
     ModifiedModelData& definition = *minst->modifiedModel;
     definition.createBacher();

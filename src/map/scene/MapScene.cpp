@@ -34,10 +34,11 @@ MapScene::MapScene() : MapScene(GameMain::instance) {}
 
 MapScene::MapScene(GameMain& game) : MapScene(&game) {
     dummyRunner = std::make_shared<ScriptRunner>(*this);
+    // Before the map drawer: a 3D battle makes a field of its own, and the map must be the latest one made.
+    createBattleManager();
     mapEngine = std::make_unique<MapEngine>(*this);
     mapDrawer = std::make_unique<MapData>();
     mapDrawer->mapDrawCallBack.add(std::bind_front(&MapScene::drawCharacters, this));
-    createBattleManager();
     SetupVrCameraData(false);
     mapEngine->LoadCommonEvents();
     resetCamera();

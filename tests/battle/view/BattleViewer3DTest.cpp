@@ -115,6 +115,14 @@ TEST_F(Battle3D, ABossFightsOnItsOwnFieldAndTheNextBattleOnTheMaps) {
     EXPECT_GT(pixelsOf(SAND_COLOR), 100'000);
 }
 
+TEST_F(Battle3D, CharactersAndScenesReachTheMapAndNotTheField) {
+    startOnMap();
+    EXPECT_EQ(MapData::sInstance, mapScene().mapDrawer.get());
+    fight({&slime});
+    finishBattle();
+    EXPECT_EQ(MapData::sInstance, mapScene().mapDrawer.get());
+}
+
 TEST_F(Battle3D, FindsTheMiddleOfTheField) {
     const auto centreFor = [&](Point authored) {
         map.mapBattleSetting.battleBgCenterX = authored.x;
