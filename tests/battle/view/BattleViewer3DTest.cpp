@@ -145,6 +145,20 @@ TEST_F(Battle3D, ActorsActOutTheTurnAndEndItOnTheirOwnCells) {
     }
 }
 
+TEST_F(Battle3D, AMemberWhoFailsToFleeStartsTheNextTurnFromItsOwnCell) {
+    slime.speed = 20;
+    startOnMap();
+    fight({&slime});
+    const std::vector<Point> homes = places();
+    loadDice(1);
+    choose(FLEE);
+    EXPECT_THAT(playTurn(), Contains("The way is blocked!"));
+    step(30);
+    std::vector<Point> now = places();
+    now[0].y += 1;
+    EXPECT_EQ(now, homes);
+}
+
 TEST_F(Battle3D, TheFallenLieWhileTheOthersCelebrate) {
     startOnMap();
     leader().hitpoint = 0;
