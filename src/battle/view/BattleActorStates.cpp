@@ -95,7 +95,8 @@ void BattleActor::setActorState(ActorState next) {
         state.type = previous;
         return;
     }
-    if (previous == State::KO)
+    // Only rising from the ground brings a frozen sprite back to life.
+    if (previous == State::KO && state.type == State::WAIT)
         mapChr->freezeSheet(false);
     actOutState();
 }

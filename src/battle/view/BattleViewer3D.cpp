@@ -242,10 +242,15 @@ void BattleViewer3D::updateCharacters() {
         panel->setHidden(MapCharacter::HideCauses::BY_BATTLE, true);
     }
     skillEffect->Update(drawer.get(), yangle);
-    for (BattleActor* actor : actors())
-        actor->Update(drawer.get(), yangle);
+    const auto updateAll = [&](const auto& actors) {
+        for (const auto& actor : actors)
+            if (actor)
+                actor->Update(drawer.get(), yangle);
+    };
+    updateAll(friends);
     for (const auto& extra : extras)
         extra->Update(drawer.get(), yangle);
+    updateAll(enemies);
 }
 
 void BattleViewer3D::SetupVrCameraData(bool bUpdateInfo) {

@@ -140,7 +140,8 @@ private:
 
     void drawEnemyInfo(const Monsters& enemyMonsterData);
     void drawPlayerInfo(const Players& playerData);
-    Color tintOfEnemy(BattleEnemyData& monster, BattleActor& actor) const;
+    /// Notes the monster as `selected` when the target cursor is on it.
+    Color tintOfEnemy(BattleEnemyData& monster, BattleActor& actor, BattleEnemyData*& selected) const;
     Color tintOfPlayer(BattlePlayerData& player, BattleActor& actor) const;
     /// Moves the action effect that is aimed at the combatant onto its actor, and gives its flash. None without one.
     std::optional<Color> followEffect(BattleCharacterBase& combatant, const BattleActor& actor) const;

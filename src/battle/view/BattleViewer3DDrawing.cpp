@@ -63,10 +63,15 @@ void BattleViewer3D::drawCharacters(Render& scn, bool isShadowScene) {
     for (const auto& panel : turnChr)
         panel->draw(scn);
     skillEffect->draw(scn);
-    for (BattleActor* actor : actors())
-        actor->Draw(scn, isShadowScene);
+    const auto drawAll = [&](const auto& actors) {
+        for (const auto& actor : actors)
+            if (actor)
+                actor->Draw(scn, isShadowScene);
+    };
+    drawAll(friends);
     for (const auto& extra : extras)
         extra->draw(scn);
+    drawAll(enemies);
 }
 
 } // namespace Tavek::Engine

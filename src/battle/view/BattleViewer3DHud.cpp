@@ -14,7 +14,6 @@ namespace {
 
 using BodyPart = MapScene::EffectPosType;
 
-constexpr Color UNSEEN{0, 0, 0, 0};
 /// Stands in for a fallen pose.
 constexpr Color FALLEN_SPRITE{64, 64, 64, 127};
 constexpr Vector2 MARKS_OFFSET{0, -48};
@@ -71,29 +70,31 @@ void BattleViewer3D::drawEnemyInfo(const Monsters& enemyMonsterData) {
         BattleActor* actor = searchFromActors(monster.get());
         if (!actor)
             continue;
-        Color tint = tintOfEnemy(*monster, *actor);
+        Color tint = tintOfEnemy(*monster, *actor, selected);
         if (monster->commandEffectColor.IsPlayTween())
             tint = monster->commandEffectColor.CurrentValue();
-        // No flash may bring back a monster that has faded away.
-        actor->setColor(monster->imageAlpha > 0 ? tint : UNSEEN);
-        if (monster->IsSelect && displayWindow == WindowType::CommandTargetMonsterListWindow)
-            selected = monster.get();
+        actor->setColor(tint);
     }
     noteSelectedMonster(enemyMonsterData, selected);
     if (selected)
         drawIcons(*selected, *searchFromActors(selected));
 }
 
-Color BattleViewer3D::tintOfEnemy(BattleEnemyData& monster, BattleActor& actor) const {
+Color BattleViewer3D::tintOfEnemy(BattleEnemyData& monster, BattleActor& actor, BattleEnemyData*& selected) const {
     const float alpha = std::min(monster.imageAlpha, 1.0f);
     const Color faded = Color::fromFloats(alpha, alpha, alpha, alpha);
     if (isOpening())
         return faded;
     if (const std::optional<Color> flash = followEffect(monster, actor))
         return *flash;
-    if (displayWindow == WindowType::CommandTargetMonsterListWindow)
-        return monster.IsSelect ? blinker.getColor() : DIMMED;
-    return takeEventColor(actor, faded);
+    if (displayWindow != WindowType::CommandTargetMonsterListWindow)
+        return takeEventColor(actor, faded);
+    if (monster.IsSelect) {
+        selected = &monster;
+        return blinker.getColor();
+    }
+    // One that has faded away stays out of sight.
+    return monster.imageAlpha > 0 ? DIMMED : faded;
 }
 
 Color BattleViewer3D::tintOfPlayer(BattlePlayerData& player, BattleActor& actor) const {

@@ -30,6 +30,20 @@ int stepAcrossBorder(int coordinate) {
     return local == MapData::TIPS_IN_CLUSTER - 1 ? 1 : 0;
 }
 
+/// A cell shapes the cliffs and the shading of its eight neighbours, which may lie in other clusters: its own cluster
+/// and those across the borders that it touches, each once.
+std::vector<MapClusterBuilder*> clustersAround(const MapData& map, int x, int z) {
+    const Point step{stepAcrossBorder(x), stepAcrossBorder(z)};
+    std::vector<MapClusterBuilder*> clusters;
+    for (const Point offset : {Point{}, Point{step.x, 0}, Point{0, step.y}, step}) {
+        const Point cell = offsetCell({x, z}, offset);
+        MapClusterBuilder* cluster = map.getClusterByPosition(cell.x, cell.y);
+        if (cluster && std::ranges::find(clusters, cluster) == clusters.end())
+            clusters.push_back(cluster);
+    }
+    return clusters;
+}
+
 bool isDeviceName(std::string_view name) {
     if (name.size() == 4 && (name.starts_with("com") || name.starts_with("lpt")))
         return name[3] >= '0' && name[3] <= '9';
@@ -47,6 +61,8 @@ void MapData::setTerrain(int x, int z, int height, int attrib) {
     if (geomUpdatable)
         updateMapHeightAndWalkableState();
     updateClustersAround(x, z);
+    if (geomUpdatable)
+        updateMapHeightAndWalkableState();
 }
 
 void MapData::setTerrainHeight(int x, int z, int height) {
@@ -63,7 +79,11 @@ Map::StairRef* MapData::addStair(int x, int z, int index) {
     const auto stair = placementAt<Map::StairRef>(x, z);
     stair->gfxId = index;
     placeStair(stair);
-    updateClustersAround(x, z);
+    // A stair shows at once, even while other edits wait for the geometry to be switched on.
+    for (MapClusterBuilder* cluster : clustersAround(*this, x, z)) {
+        cluster->geomInvalidate();
+        cluster->updateGeometry();
+    }
     return stair.get();
 }
 
@@ -133,16 +153,9 @@ void MapData::callUpdateGeometry(MapClusterBuilder& cluster) const {
         cluster.updateGeometry();
 }
 
-/// A cell shapes the cliffs and the shading of its eight neighbours, which may lie in other clusters.
 void MapData::updateClustersAround(int x, int z) {
-    const Point step{stepAcrossBorder(x), stepAcrossBorder(z)};
-    std::vector<MapClusterBuilder*> updated;
-    for (const Point offset : {Point{}, Point{step.x, 0}, Point{0, step.y}, step}) {
-        const Point cell = offsetCell({x, z}, offset);
-        MapClusterBuilder* cluster = getClusterByPosition(cell.x, cell.y);
-        if (cluster && std::ranges::find(updated, cluster) == updated.end())
-            callUpdateGeometry(*updated.emplace_back(cluster));
-    }
+    for (MapClusterBuilder* cluster : clustersAround(*this, x, z))
+        callUpdateGeometry(*cluster);
 }
 
 void MapData::updateGeomEnable(bool flag) {

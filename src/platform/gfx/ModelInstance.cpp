@@ -4,7 +4,6 @@
 
 #include "host/scene/MeshRenderer.h"
 #include "platform/GameLink.h"
-#include "platform/gfx/Texture.h"
 
 namespace SharpQorGfx {
 
@@ -63,8 +62,6 @@ DrawInfo* ModelInstance::getDrawInfo(int i) {
     DrawInfo& record = drawInfos[i];
     record.indexCount = i;
     record.drawable = this;
-    if (mesh && mesh->material().texture)
-        record.setTexture(0, std::make_shared<Texture>(mesh->material().texture));
     return &record;
 }
 

@@ -76,7 +76,9 @@ TEST_F(BattleActorTest, ASpriteWithoutAFallenPoseFreezesUntilItRises) {
     };
     actOut(*actor, {State::KO});
     EXPECT_EQ(countCellChanges(), 0);
-    actOut(*actor, {State::WAIT});
+    actOut(*actor, {State::CHARGE});
+    EXPECT_EQ(countCellChanges(), 0) << "only WAIT wakes it";
+    actOut(*actor, {State::KO, State::WAIT});
     EXPECT_GT(countCellChanges(), 1);
 }
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "battle/engine/BattleDamageTextInfo.h"
@@ -7,6 +8,7 @@
 #include "host/Clock.h"
 #include "host/scene/World.h"
 #include "map/data/MapData.h"
+#include "map/scene/MapBillboard.h"
 #include "map/scene/MapEngine.h"
 #include "platform/gfx/HostUtil.h"
 #include "platform/models/ModifiedModelInstance.h"
@@ -181,6 +183,20 @@ TEST_F(Battle3D, ActorsActOutTheTurnAndEndItOnTheirOwnCells) {
     }
 }
 
+TEST_F(Battle3D, AMemberWhoFailsToFleeStartsTheNextTurnFromItsOwnCell) {
+    slime.speed = 20;
+    startOnMap();
+    fight({&slime});
+    const std::vector<Point> homes = places();
+    loadDice(1);
+    choose(FLEE);
+    EXPECT_THAT(playTurn(), Contains("The way is blocked!"));
+    step(30);
+    std::vector<Point> now = places();
+    now[0].y += 1;
+    EXPECT_EQ(now, homes);
+}
+
 TEST_F(Battle3D, TheFallenLieWhileTheOthersCelebrate) {
     startOnMap();
     leader().hitpoint = 0;
@@ -342,6 +358,21 @@ TEST_F(Battle3D, TheHudShowsThePartyAndPutsNumbersOverTheirTarget) {
     playInBattle({Command(Code::BTL_SW_UI, true)});
     step();
     EXPECT_THAT(drawnTexts(), Not(Contains("Ada")));
+}
+
+TEST_F(Battle3D, AFadingMonsterIsTintedByItsAlphaUnlessItBlinks) {
+    startOnMap();
+    fight({&slime});
+    const SharpQorGfx::Color& tint = monsterActor(0).mapChr->getMapBillboard()->color;
+    for (const float alpha : {0.5f, 0.0f}) {
+        monster(0).imageAlpha = alpha;
+        step();
+        EXPECT_NEAR(tint.a, std::floor(alpha * 255) / 255, 0.002);
+        monster(0).commandEffectColor.Begin(Colors::White, Colors::White, 10);
+        step();
+        EXPECT_EQ(tint.a, 1) << alpha;
+        step(10);
+    }
 }
 
 TEST_F(Battle3D, ArrivingMonstersTakeAFreePlaceOrTheOneTheyReplace) {

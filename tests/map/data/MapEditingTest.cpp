@@ -65,6 +65,14 @@ TEST_F(MapEditing, EditsCanBeBatchedAndUndone) {
     EXPECT_THAT(rebuiltBy([&] { data.updateGeomEnable(true); }), ElementsAre(Point(1, 0)));
     EXPECT_EQ(data.getCollisionHeight(20, 5), 4);
 
+    data.updateGeomEnable(false);
+    EXPECT_THAT(rebuiltBy([&] { data.addStair(16, 10, STEPS); }), ElementsAre(Point(0, 0), Point(1, 0)))
+        << "a new stair shows at once";
+    const auto copy = std::make_shared<Map::StairRef>(*data.getStair(16, 10));
+    EXPECT_THAT(rebuiltBy([&] { data.addStair(copy); }), IsEmpty());
+    data.removeStair(copy.get());
+    data.updateGeomEnable(true);
+
     map.setTerrainHeight(20, 5, 1);
     placeStair(map, 21, 5, 0);
     EXPECT_THAT(rebuiltBy([&] { data.updateUndoGeometry(20, 5, 99, 2); }), ElementsAre(Point(1, 0), Point(2, 0)));

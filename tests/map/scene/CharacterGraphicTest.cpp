@@ -2,6 +2,8 @@
 
 #include "database/resource/Character.h"
 #include "database/resource/Monster.h"
+#include "host/render/Texture.h"
+#include "host/scene/MeshRenderer.h"
 #include "map/scene/MapBillboard.h"
 #include "map/scene/MapCharacter.h"
 #include "platform/models/ModifiedModelInstance.h"
@@ -31,6 +33,9 @@ void writeGraphics(const TempFolder& folder) {
                                  {.name = "nose", .position = {0, 0, 2}, .panel = nose},
                                  {.name = "bone"}}};
     knight.write(folder, "res/knight/knight");
+    folder.write("res/lamp/texture/glow.png", Host::encodePng(blocks(2, {TOP_LEFT, TOP_RIGHT})));
+    GltfBuilder{.nodes = {{.name = "shade", .panel = GltfBuilder::Panel{.texture = "glow.png"}}}}.write(
+        folder, "res/lamp/lamp");
     knight.takes = {{.name = "take", .seconds = 0.5f, .moves = {{2, {{0, 0, 0}, {0, 1, 0}}}}}};
     knight.write(folder, "res/knight/motion/knight_o_jump");
 }
@@ -188,6 +193,15 @@ TEST_F(CharacterGraphic, AModelFacesItsWayAndShowsOnlyWhileItIsDrawn) {
     }
     chr.setHidden(MapCharacter::HideCauses::BY_EVENT, true);
     EXPECT_THAT(middleOf(look(-60)), IsShadeOf(MapWorld::GRASS_TOP));
+}
+
+TEST_F(CharacterGraphic, AModelKeepsTheFilteringOfItsTextures) {
+    wear("lamp/lamp.fbx");
+    const ModifiedModelInstance* model = chr.getModelInstance();
+    ASSERT_TRUE(model);
+    const auto& texture = model->inst->getMesh(0)->material().texture;
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->filter, Host::Texture::Filter::Bilinear);
 }
 
 TEST_F(CharacterGraphic, TheHerosModelTakesATintAndAMotionFromItsOwnFile) {

@@ -256,11 +256,10 @@ TEST_F(ModelTest, AForeignModelWithPivotsAndMirroringHasItsPiecesInPlace) {
 
 TEST_F(ModelTest, AForeignModelShowsItsEmbeddedTexture) {
     files.write("box.FBX", foreignFbx("embedded_ascii/box.FBX"));
-    ModelInstance& inst = show("box.FBX");
+    show("box.FBX");
     lookAt({}, {.yaw = 30, .pitch = -30, .distance = 10, .fov = 20});
     const Host::Bitmap picture = host->picture();
     keepPicture(picture, "embedded-texture");
-    ASSERT_NE(inst.getDrawInfo(0)->getTexture(0), nullptr);
     std::set<uint32_t> colors;
     for (const Color pixel : picture.pixels)
         colors.insert(pixel.packed());
