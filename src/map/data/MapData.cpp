@@ -81,6 +81,7 @@ Routine MapData::setRomImpl(Rom::Map& map, bool /*isChangeScene*/) {
     mHcount = clustersAcross(map.Width());
     mDcount = clustersAcross(map.Height());
     maxProgress = 2 * mHcount * mDcount;
+    isShown = true;
     if (const Resource::MapChip* bgChip = getBgChip(); bgChip && fromData)
         registerChip(*bgChip);
     buildAtlas();
@@ -153,6 +154,7 @@ void MapData::reportProgress(const std::string& text) {
 }
 
 void MapData::Reset() {
+    isShown = false;
     mClusters.clear();
     mapobjects.clear();
     chipSetInfo.Reset();

@@ -321,6 +321,7 @@ private:
     std::shared_ptr<SharpQorGfx::Shader> terrainShader, waterShader;
     int mHcount = 0, mDcount = 0;
     std::vector<std::unique_ptr<MapClusterBuilder>> mClusters; ///< Column by column along z.
+    bool isShown = false;                                      ///< From the start of a load until `Reset`.
     bool geomUpdatable = true;
     std::vector<std::unique_ptr<MapObjectInstance>> mapobjects;
     std::shared_ptr<SharpQorGfx::Light> light;

@@ -120,7 +120,7 @@ void MapData::setFogParam(DrawInfo& record) {
 }
 
 void MapData::draw(Render& render) {
-    if (mClusters.empty())
+    if (!isShown)
         return;
     const bool isPicking = pickupscene == &render;
     Matrix4 projection, view;

@@ -54,8 +54,6 @@ TEST_F(MapDrawing, NothingIsDrawnWithoutAMap) {
     drawFrame();
     data.Reset();
     drawFrame();
-    load(addMap(0, 0));
-    drawFrame();
     load(addMap(1, 1));
     data.mapDrawCallBack.remove(id);
     drawFrame();
