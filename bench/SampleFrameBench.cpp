@@ -22,7 +22,8 @@ double millisecondsSince(Clock::time_point start) {
 
 /// A frame of the sample at 960 x 540 with its picture: in the village square (0), or in a 3D battle on the moor (1).
 /// The picture is rendered as a screenshot, which adds reading it back. "longest update" is the slowest frame's work
-/// outside rasterising, from the load of a saved game on; the load is cut into steps as in a window.
+/// outside rasterising, from the load of a saved game on; the load and the battle's start are cut into steps as in a
+/// window. "first battle frame" is the one frame that is left out of it, as it also renders the map once.
 void drawSample(benchmark::State& state) {
     const bool inBattle = state.range(0) == 1;
     SampleRun run(SampleCopy::of({}), 1, true);
@@ -32,8 +33,12 @@ void drawSample(benchmark::State& state) {
         const Clock::time_point start = Clock::now();
         work();
         run.step();
-        longestUpdate = std::max(longestUpdate, millisecondsSince(start));
+        const double update = millisecondsSince(start);
         benchmark::DoNotOptimize(run.host().display().screenshot());
+        return update;
+    };
+    const auto timedUpdate = [&](const std::function<void()>& work) {
+        longestUpdate = std::max(longestUpdate, timed(work));
     };
     run.stepUntil([&] { return run.main().getScenes() != Engine::GameMain::Scenes::NONE; });
     // A headless clock moves by a tiny amount at each reading, so a loader that slices its work by the clock would do
@@ -41,22 +46,23 @@ void drawSample(benchmark::State& state) {
     // the longest frame is the longest step, as a window's real clock would cut it.
     Host::Clock& clock = run.host().clock();
     clock.setTicksPerQuery(Host::Clock::TICKS_PER_SECOND / 50);
-    timed([&] {
+    timedUpdate([&] {
         run.main().DoLoad(inBattle ? 1 : 0);
         run.main().ChangeScene(Engine::GameMain::Scenes::MAP);
     });
     while (run.mapScene().isLoading)
-        timed([] {});
+        timedUpdate([] {});
     if (inBattle) {
         Engine::MapScene& scene = run.mapScene();
-        timed([&] {
+        // The frame in which the battle comes also renders the map once, for the picture held while it loads.
+        state.counters["first battle frame ms"] = timed([&] {
             scene.mapEngine->updateBattleSetting();
             for (int steps = 0; steps < 10'000 && !scene.isBattleLoading && !scene.isBattle; ++steps)
                 scene.mapEngine->procEncount();
         });
         // Through the opening camera move, into the turns.
         for (int frame = 0; frame < 300; ++frame)
-            timed([] {});
+            timedUpdate([] {});
         if (!scene.isBattle)
             return state.SkipWithError("no battle");
     }

@@ -63,11 +63,14 @@ Routine MapScene::changeMapImpl(ChangeMapParams params) {
     dropMapCharacters();
     dropMapRunners();
     spManager->Clear();
-    if (params.createHero)
+    if (params.createHero) {
+        co_await slicer.pauseIfDue();
         placeHero(params);
+    }
     co_await slicer.run(mapEngine->LoadMapCharacter());
 
     loadEventState(params.eventStates);
+    co_await slicer.pauseIfDue();
     playMapBgm();
     applyMapCamera(oldMode);
     if (params.camera)
