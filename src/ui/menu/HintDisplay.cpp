@@ -1,5 +1,6 @@
 #include "ui/menu/HintDisplay.h"
 
+#include "core/Text.h"
 #include "database/rom/GameSettings.h"
 #include "host/Engine.h"
 #include "platform/gfx/Graphics.h"
@@ -12,6 +13,7 @@ namespace {
 using Rom::Glossary;
 
 constexpr float TEXT_SCALE = 0.75f;
+constexpr int GLYPH_Z_ORDER = 1;
 
 /// Three cells of the sheet (a pad's button, a slash and a key), then what they do.
 struct Hint {
@@ -31,7 +33,7 @@ constexpr Guide STATUS_GUIDE = {{{{224, 244, 264, 304}, {0, 3}, {1, 2}, &Glossar
 
 /// Japanese players decide with the button that others cancel with.
 Guide defaultGuide() {
-    const int decide = Host::engine().options().language == "Japanese" ? 1 : 2;
+    const int decide = Text::equalsIgnoringCase(Host::engine().options().language, "Japanese") ? 1 : 2;
     return {{{{200, 220, 244, 290}, {0, 3}, {0, 0}, &Glossary::moveCursor},
              {{450, 470, 500, 550}, {decide, 3}, {2, 0}, &Glossary::decide},
              {{646, 666, 686, 726}, {3 - decide, 3}, {1, 0}, &Glossary::battle_cancel}}};
@@ -79,7 +81,7 @@ void HintDisplay::Draw() const {
     for (const Hint& hint : state == HintType::STATUS ? STATUS_GUIDE : defaultGuide()) {
         const Point cells[] = {hint.button, SLASH, hint.key};
         for (size_t i = 0; i < std::size(cells); ++i)
-            Graphics::DrawChipImage(imgId, hint.x[i], toInt(top.y), cells[i].x, cells[i].y);
+            Graphics::DrawChipImage(imgId, hint.x[i], toInt(top.y), cells[i].x, cells[i].y, GLYPH_Z_ORDER);
         p.textDrawer.DrawString(p.gs->glossary.*hint.text, {hint.x.back(), top.y}, imgHeight,
                                 TextDrawer::VerticalAlignment::Center, Colors::White, TEXT_SCALE);
     }
