@@ -100,6 +100,7 @@ Routine BattleViewer3D::prepare() {
 }
 
 Routine BattleViewer3D::prepare(Guid battleBg) {
+    TimeSlicer slicer;
     HostUtil::changeScene(HostUtil::SceneType::BATTLE, true);
     reset();
     const Rom::Map::BattleSetting& setting = *game.mapScene->battleSetting;
@@ -111,8 +112,11 @@ Routine BattleViewer3D::prepare(Guid battleBg) {
 
     const auto& members = party().members;
     const int count = std::min(countOf(members), MAX_FRIENDS);
-    for (int i = 0; i < count; ++i)
+    // Each member's model is a load of its own.
+    for (int i = 0; i < count; ++i) {
+        co_await slicer.pauseIfDue();
         friends[i] = BattleActor::GenerateFriend(*game.catalog, *members[i], i, count, &party());
+    }
 }
 
 Routine BattleViewer3D::SetBackGround(Guid battleBg) {

@@ -84,6 +84,9 @@ public:
 
     /// Makes the hero on cell (x, y), at `height` if that is above 0, and the followers.
     void CreateHeroChr(float x, float y, const MapData* mapdata, float height);
+    /// Loads the figure of each member, a step each, into `figures`, which keep them loaded while the hero and the
+    /// followers are made in one go.
+    Routine loadPartyFigures(std::vector<std::shared_ptr<MapCharacter>>& figures);
     /// `yangle` is the camera's heading in degrees.
     void UpdatePlayer(const MapData& map, float yangle);
     /// Draws the poison effect over the hero.

@@ -52,6 +52,15 @@ void MapEngine::CreateHeroChr(float x, float y, const MapData* mapdata, float he
     createFollowers(x, y);
 }
 
+Routine MapEngine::loadPartyFigures(std::vector<std::shared_ptr<MapCharacter>>& figures) {
+    const GameData::Party& party = owner.owner->data->party;
+    for (int slot = 0; slot < countOf(party.members); ++slot) {
+        if (auto* figure = owner.owner->catalog->getItemFromGuid<Resource::ResourceItem>(party.getMemberGraphic(slot)))
+            figures.emplace_back(std::make_shared<MapCharacter>())->ChangeGraphic(figure, nullptr);
+        co_await Routine::nextFrame();
+    }
+}
+
 void MapEngine::UpdatePlayer(const MapData& map, float yangle) {
     updatePoisonEffect();
     if (owner.hero) {

@@ -60,13 +60,17 @@ Routine MapScene::changeMapImpl(ChangeMapParams params) {
     enterMap(*next, params);
     co_await slicer.run(mapDrawer->setRomImpl(*map, true));
 
+    // Loaded while the characters of the last map still hold theirs, the party's figures are then taken from them.
+    std::vector<std::shared_ptr<MapCharacter>> figures;
+    if (params.createHero)
+        co_await slicer.run(mapEngine->loadPartyFigures(figures));
     dropMapCharacters();
     dropMapRunners();
     spManager->Clear();
-    if (params.createHero) {
-        co_await slicer.pauseIfDue();
+    if (params.createHero)
         placeHero(params);
-    }
+    for (const auto& figure : figures)
+        figure->Reset(false);
     co_await slicer.run(mapEngine->LoadMapCharacter());
 
     loadEventState(params.eventStates);
