@@ -44,11 +44,10 @@ Routine BattleSequenceManager::gatherCombatants(std::vector<Guid> monsters, std:
     playerData.clear();
     enemyMonsterData.clear();
 
-    for (const auto& hero : party->members) {
-        if (countOf(playerData) < GameData::Party::MAX_PARTY) {
-            addPlayerData(hero);
-            co_await Routine::nextFrame();
-        }
+    // By index, as the list is read again after each pause.
+    for (int i = 0; isIndexOf(i, party->members) && countOf(playerData) < GameData::Party::MAX_PARTY; ++i) {
+        addPlayerData(party->members[i]);
+        co_await Routine::nextFrame();
     }
     const int room = viewer3D() ? BattleViewer3D::MAX_ENEMIES : countOf(monsters);
     for (int i = 0; i < countOf(monsters) && countOf(enemyMonsterData) < room; ++i) {

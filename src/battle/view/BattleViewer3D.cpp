@@ -110,11 +110,13 @@ Routine BattleViewer3D::prepare(Guid battleBg) {
         CenterOfField = middleOf(*place);
     co_await SetBackGround(battleBg);
 
-    const auto& members = party().members;
-    const int count = std::min(countOf(members), MAX_FRIENDS);
-    // Each member's model is a load of its own.
-    for (int i = 0; i < count; ++i) {
+    // Each member's model is a load of its own, and a script beside this one may change the party in between.
+    for (int i = 0;; ++i) {
         co_await slicer.pauseIfDue();
+        const auto& members = party().members;
+        const int count = std::min(countOf(members), MAX_FRIENDS);
+        if (i >= count)
+            break;
         friends[i] = BattleActor::GenerateFriend(*game.catalog, *members[i], i, count, &party());
     }
 }

@@ -97,6 +97,25 @@ TEST_F(Battle3D, ASlowStartTakesSeveralFramesBehindTheMapsLastPicture) {
     EXPECT_EQ(battle().BattleResult, BattleResultState::Win);
 }
 
+TEST_F(Battle3D, AMemberWhoLeavesWhileTheFieldLoadsGetsNoActorOnIt) {
+    const Rom::Map& lair = addField("lair", Color{250, 110, 0});
+    startOnMap();
+    ASSERT_EQ(countOf(party().members), 2);
+    host().clock().setTicksPerQuery(20 * Host::Clock::TICKS_PER_MILLISECOND);
+    Routine preparing = battle().prepare(lair.guId);
+    ASSERT_TRUE(preparing.step()) << "the field loads over frames";
+    ASSERT_EQ(view().friends[0], nullptr) << "the last field's actors are gone";
+    while (!view().friends[0] && preparing.step()) {
+    }
+    ASSERT_FALSE(preparing.done()) << "the field pauses between its members";
+
+    // As a parallel script may, while a boss's field loads.
+    party().RemoveMember(ben.guId);
+    preparing.finish();
+    EXPECT_NE(view().friends[0], nullptr);
+    EXPECT_EQ(view().friends[1], nullptr);
+}
+
 TEST_F(Battle3D, ABossFightsOnItsOwnFieldAndTheNextBattleOnTheMaps) {
     constexpr Color LAVA{250, 110, 0};
     Rom::Map& lair = addField("lair", LAVA);
