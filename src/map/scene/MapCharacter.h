@@ -186,6 +186,8 @@ public:
                                                          ModelList& motions);
     /// The same for one file; the empty name when it is missing.
     static std::string loadMotion(const std::string& path, ModifiedModelInstance* model, ModelList& motions);
+    /// The files in the folder "motion" beside the model at `path`.
+    static std::vector<std::string> motionFilesOf(const std::string& path);
 
     // Drawing: MapCharacterDrawing.cpp
 

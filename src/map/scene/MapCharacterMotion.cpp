@@ -116,9 +116,13 @@ std::vector<std::string> MapCharacter::loadSeparatedMotions(const std::string& p
                                                             ModelList& motions) {
     std::vector<std::string> names;
     if (model)
-        for (const std::string& file : FileUtil::getFiles(FileUtil::getDirName(path) + "/motion"))
+        for (const std::string& file : motionFilesOf(path))
             names.push_back(loadMotion(file, model, motions));
     return names;
+}
+
+std::vector<std::string> MapCharacter::motionFilesOf(const std::string& path) {
+    return FileUtil::getFiles(FileUtil::getDirName(path) + "/motion");
 }
 
 std::string MapCharacter::loadMotion(const std::string& path, ModifiedModelInstance* model, ModelList& motions) {

@@ -5,6 +5,7 @@
 #include "battle/view/EffectDrawer.h"
 #include "database/Catalog.h"
 #include "database/MoveScript.h"
+#include "database/resource/Character.h"
 #include "database/rom/GameSettings.h"
 #include "map/scene/EventPages.h"
 #include "map/scene/MapCharacter.h"
@@ -43,6 +44,19 @@ Routine MapEngine::LoadMapCharacter() {
         auto* event = owner.owner->catalog->getItemFromGuid<Rom::Event>(placement->guId);
         if (!event)
             break;
+        // A figure may come with many motion files: they load a step each, and stay loaded until it is made.
+        MapCharacter::ModelList motions;
+        std::vector<Guid> figures;
+        for (const Rom::Event::Sheet& page : event->sheetList) {
+            const auto* figure = owner.owner->catalog->getItemFromGuid<Resource::Character>(page.graphic);
+            if (!figure || std::ranges::count(figures, page.graphic) > 0)
+                continue;
+            figures.push_back(page.graphic);
+            for (const std::string& file : MapCharacter::motionFilesOf(figure->path)) {
+                MapCharacter::loadMotion(file, nullptr, motions);
+                co_await Routine::nextFrame();
+            }
+        }
         checkAllSheet(addEventCharacter(*event, {placement->x, placement->y}), true);
         co_await Routine::nextFrame();
     }
