@@ -186,7 +186,7 @@ struct ScriptRunner::CommandTable {
     /// Null when the line does nothing.
     static const Entry* find(const Command& line) {
         static constexpr auto byCode = [] {
-            std::array<const Entry*, numberOf(WEBBROWSER) + 1> index{};
+            std::array<const Entry*, Command::FUNC_TYPE_COUNT> index{};
             for (const Entry& entry : entries)
                 index[static_cast<size_t>(entry.code)] = &entry;
             return index;

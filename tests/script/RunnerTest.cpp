@@ -158,7 +158,7 @@ TEST_F(Runners, NoOperandsCrashACommandOrLeaveAnythingHeld) {
     Random dice(1);
     const auto pick = [&](const auto& values) { return values[static_cast<size_t>(dice.next(countOf(values)))]; };
 
-    for (int code = 0; code <= numberOf(WEBBROWSER); ++code) {
+    for (int code = 0; code < Command::FUNC_TYPE_COUNT; ++code) {
         // These leave the map or open the menu, which takes the runner out of this test's hands.
         if (const Command::FuncType type{code}; type == EXIT || type == BATTLE || type == SAVE)
             continue;

@@ -139,6 +139,10 @@ struct ScriptCodes {
         BTL_SW_CAMERA = 128,
         WEBBROWSER = 129,
     };
+    /// The newest code. A new code goes at the end of FuncType and takes its place here: the command table's index,
+    /// the check on the text form's names and the test that runs every code follow from it.
+    static constexpr FuncType LAST_FUNC_TYPE = FuncType::WEBBROWSER;
+    static constexpr int32_t FUNC_TYPE_COUNT = static_cast<int32_t>(LAST_FUNC_TYPE) + 1;
 
     enum class PosType : int32_t { NO_MOVE, CONSTANT, VARIABLE };
     /// With SECONDS the amount is stored in milliseconds.

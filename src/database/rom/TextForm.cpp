@@ -35,7 +35,7 @@ constexpr std::string_view COMMAND_NAMES[] = {
     "WEBBROWSER",
 };
 // clang-format on
-static_assert(countOf(COMMAND_NAMES) == numberOf(Script::Command::FuncType::WEBBROWSER) + 1);
+static_assert(countOf(COMMAND_NAMES) == Script::Command::FUNC_TYPE_COUNT, "every script code has its name here");
 
 constexpr std::string_view COMPARISON_NAMES[] = {"EQUAL",       "NOT_EQUAL", "EQUAL_GREATER",
                                                  "EQUAL_LOWER", "GREATER",   "LOWER"};
