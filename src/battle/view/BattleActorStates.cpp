@@ -151,10 +151,9 @@ void BattleActor::Update(const MapData* drawer, float yangle, bool isLockDirecti
     if (state.type == State::ESCAPE)
         runAway();
     const bool isLeaving = state.type == State::ESCAPE || state.type == State::DESTROY;
-    const bool hasFaded = stateCount >= ESCAPE_MAX_COUNT;
-    if (isLeaving || (state.type == State::APPEAR && !hasFaded))
+    if (isLeaving || state.type == State::APPEAR)
         fade();
-    if (isLeaving && hasFaded)
+    if (isLeaving && stateCount >= ESCAPE_MAX_COUNT)
         mapChr->setHidden(MapCharacter::HideCauses::BY_BATTLE, true);
     stateCount += GameMain::getRelativeParam60FPS();
 }

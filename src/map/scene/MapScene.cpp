@@ -135,7 +135,8 @@ PadSituation::MapState MapScene::padState() const {
             .choicesOpen = choicesWindow->isVisible(),
             .messageOpen = messageWindow->isVisible(),
             .isBattle = isBattle,
-            .playerLocked = playerLocked != 0};
+            // Unlocking more often than locking leaves the count below zero, which the pad takes for no lock.
+            .playerLocked = playerLocked > 0};
 }
 
 } // namespace Tavek::Engine

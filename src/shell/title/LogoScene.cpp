@@ -15,6 +15,7 @@ namespace {
 constexpr float OPAQUE = 255;
 constexpr float FADE_PER_FRAME = 4;
 constexpr float HOLD_FRAMES = 60;
+constexpr int Z_ORDER = 1;
 
 float fadedFurther(float alpha) {
     return std::min(alpha + FADE_PER_FRAME * GameMain::getRelativeParam60FPS(), OPAQUE);
@@ -74,16 +75,16 @@ void LogoScene::fadeOut() {
 void LogoScene::Draw() const {
     const int width = Graphics::ViewportWidth();
     const int height = Graphics::ViewportHeight();
-    Graphics::DrawFillRect(0, 0, width, height, Colors::White);
+    Graphics::DrawFillRect(0, 0, width, height, Colors::White, Z_ORDER);
     if (logoImageId) {
         const int a = toInt(imgAlpha);
         Graphics::DrawImage(logoImageId, (width - Graphics::GetImageWidth(logoImageId)) / 2,
-                            (height - Graphics::GetImageHeight(logoImageId)) / 2, Color{a, a, a, a});
+                            (height - Graphics::GetImageHeight(logoImageId)) / 2, Color{a, a, a, a}, Z_ORDER);
     }
     // To white when another logo follows, to black after the last.
     const int cover = toInt(screenAlpha);
     const int shade = logoImageId2 ? cover : 0;
-    Graphics::DrawFillRect(0, 0, width, height, {shade, shade, shade, cover});
+    Graphics::DrawFillRect(0, 0, width, height, {shade, shade, shade, cover}, Z_ORDER);
     VrDrawer::DrawSimple(GameMain::getScreenAspect());
 }
 

@@ -19,9 +19,11 @@ void ToastWindow::show(std::string str) {
 void ToastWindow::Update() {
     const bool dismissed =
         Input::KeyTest(Input::TRIGGER, Input::DECIDE) || Input::KeyTest(Input::TRIGGER, Input::CANCEL);
+    // The update that ends the opening shows the text, whatever the keys.
     if (animation.isOpen() && (dismissed || animation.elapsed() > DEFAULT_VIEWTIME))
         animation.close();
-    else if (animation.state() == WindowState::OPENING_WINDOW && dismissed)
+    else if (animation.state() == WindowState::OPENING_WINDOW && dismissed &&
+             animation.elapsed() < PopupAnimation::DURATION)
         animation.reverse();
     animation.update();
 }

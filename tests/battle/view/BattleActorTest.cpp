@@ -118,6 +118,17 @@ TEST_F(BattleActorTest, RunsAwayAndFadesWhateverColourItIsGiven) {
     EXPECT_EQ(actor.Z(), from);
 }
 
+TEST_F(BattleActorTest, AnAppearanceFadesAllTheWayWithoutHiding) {
+    startOnMap();
+    const auto sprite = enemyOf(slime), model = enemyOf(golem);
+    for (BattleActor* actor : {sprite.get(), model.get()}) {
+        actor->setActorState({State::APPEAR});
+        run(*actor, 30);
+        EXPECT_EQ(actor->mapChr->overrideColor, (SharpQorGfx::Color{0, 0, 0, 0})) << actor->mapChr->isBillboard();
+        EXPECT_FALSE(actor->mapChr->isHidden());
+    }
+}
+
 TEST_F(BattleActorTest, StandsAtTheLowestLevelBeyondTheMap) {
     startOnMap();
     memberActor(0).mapChr->setPosition(-2, 3);

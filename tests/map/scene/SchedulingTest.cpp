@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "platform/input/Input.h"
+#include "platform/input/InputCore.h"
+#include "platform/input/pad/ControllerVirtual.h"
 #include "script/ScriptRunner.h"
 #include "support/FieldGame.h"
 #include "ui/menu/MenuController.h"
@@ -59,6 +62,21 @@ TEST_F(Scheduling, MovementScriptsNeedTheLockAtExactlyZero) {
     EXPECT_EQ(growthOf(1), 0);
     mapScene().LockControl();
     EXPECT_EQ(growthOf(1), 10);
+}
+
+TEST_F(Scheduling, ThePadShowsTheEventSetOnlyForALockOfOneOrMore) {
+    startOnMap();
+    const auto shownSet = [&] {
+        step();
+        return Input::sInstance->controller.virtualPad().currentSet();
+    };
+    using enum SharpQorIO::ControllerVirtual::ShowGadget;
+    ASSERT_EQ(shownSet(), Walk);
+    mapScene().LockControl();
+    EXPECT_EQ(shownSet(), Event);
+    mapScene().UnlockControl();
+    mapScene().UnlockControl();
+    EXPECT_EQ(shownSet(), Walk) << "a count below zero holds no lock";
 }
 
 TEST_F(Scheduling, NoPageChangesUnderARunningSerialScript) {

@@ -1,6 +1,7 @@
 #include "shell/title/LogoScene.h"
 
 #include "database/resource/Sprite.h"
+#include "platform/gfx/SpriteBatch.h"
 #include "support/Pictures.h"
 #include "support/TestGame.h"
 
@@ -63,6 +64,18 @@ TEST_F(Logo, IsLeftOutWithoutASplashImage) {
     game.settings.title.splashImage = {};
     game.start();
     EXPECT_EQ(framesToTitle(), 4);
+}
+
+TEST_F(Logo, DrawsItsCoversAndItsImageAtZOrderOne) {
+    game.startOnMap();
+    game.step();
+    const LogoScene scene(game.main());
+    SharpQorGfx::SpriteBatch::drawCalls.clear();
+    scene.Draw();
+    const std::vector<SharpQorGfx::SpriteBatch::DrawCall>& calls = SharpQorGfx::SpriteBatch::drawCalls;
+    ASSERT_EQ(calls.size(), 3);
+    for (const SharpQorGfx::SpriteBatch::DrawCall& call : calls)
+        EXPECT_EQ(call.zOrder, 1);
 }
 
 TEST_F(Logo, ASecondLogoRunsThroughTheSameSteps) {

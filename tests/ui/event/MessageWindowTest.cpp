@@ -245,6 +245,13 @@ TEST_F(Notices, AToastGoesByItselfOrAtAKey) {
     press({DECIDE});
     EXPECT_LE(drawnArea().width, reached);
     EXPECT_EQ(framesLeft(), 3);
+
+    // The thirteenth update finds the opening over before it looks at the key.
+    stage->toast.show("Saved");
+    step(12);
+    press({DECIDE});
+    EXPECT_THAT(drawnTexts(), Contains("Saved"));
+    EXPECT_EQ(framesLeft(), 60 + 12);
 }
 
 } // namespace
