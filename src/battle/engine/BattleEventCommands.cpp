@@ -257,6 +257,7 @@ void BattleEventController::procSetAction(const Command& line) {
     switch (line.attr(cur).GetEnum<ForcedAction>()) {
     case ForcedAction::Attack:
         actor->improviseCommand(CommandType::ATTACK).power = FORCED_ATTACK_POWER;
+        battle->battleViewer->commandTargetSelector->Clear();
         forceAction(*actor, BattleCommandType::Attack);
         break;
     case ForcedAction::Guard:
@@ -269,13 +270,17 @@ void BattleEventController::procSetAction(const Command& line) {
         break;
     case ForcedAction::Nothing: {
         const bool isSilent = line.hasAttr(valueAt) && line.attr(valueAt).GetBool();
-        forceAction(*actor, isSilent ? BattleCommandType::Cancel : BattleCommandType::Nothing);
+        actor->selectedBattleCommandType = isSilent ? BattleCommandType::Cancel : BattleCommandType::Nothing;
         break;
     }
     case ForcedAction::Skill:
         actor->improviseCommand(CommandType::SKILL).refGuid = line.attr(valueAt).GetGuid();
         actor->selectedSkill = catalog->getItemFromGuid<Rom::Skill>(line.attr(valueAt).GetGuid());
-        forceAction(*actor, actor->selectedSkill ? BattleCommandType::Skill : BattleCommandType::Nothing);
+        actor->selectedBattleCommandType = BattleCommandType::Skill;
+        battle->battleViewer->commandTargetSelector->Clear();
+        // One that is not there keeps the old targets, and fails quietly when its turn comes.
+        if (actor->selectedSkill)
+            actor->targetCharacter = battle->GetTargetCharacters(*actor);
         break;
     }
     if (BattlePlayerData* member = actor->asPlayer())
@@ -285,7 +290,6 @@ void BattleEventController::procSetAction(const Command& line) {
 /// With nobody under the cursor, a single target is drawn by lot when the action starts.
 void BattleEventController::forceAction(BattleCharacterBase& actor, BattleCommandType type) {
     actor.selectedBattleCommandType = type;
-    battle->battleViewer->commandTargetSelector->Clear();
     actor.targetCharacter = battle->GetTargetCharacters(actor);
 }
 

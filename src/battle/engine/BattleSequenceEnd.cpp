@@ -98,8 +98,8 @@ void BattleSequenceManager::awaitEndEvents() {
     keepPartyValues();
 }
 
+/// Scripts go on reading the outcome found before the end events, unless an event forced another.
 void BattleSequenceManager::ProcessBattleResult(BattleResultState battleResultState) {
-    battleEvents->setBattleResult(battleResultState);
     switch (battleResultState) {
     case Win: return showRewards();
     case Lose_GameOver: invoke(BattleResultLoseGameOverEvents); [[fallthrough]];

@@ -6,8 +6,8 @@
 #include "battle/engine/BattleEventController.h"
 #include "battle/engine/BattlePlayerData.h"
 #include "battle/engine/BattleSequenceManager.h"
-#include "battle/engine/BattleTargets.h"
 #include "battle/engine/CommandSelection.h"
+#include "battle/engine/CommandTargetSelecter.h"
 #include "battle/engine/MonsterActionChoice.h"
 #include "battle/view/BattleViewer.h"
 #include "host/Engine.h"
@@ -36,6 +36,29 @@ void decayEnhancements(BattleCharacterBase& c) {
         decay(*value);
     std::ranges::for_each(c.ResistanceAttackAttributeEnhance, decay);
 }
+
+/// The view's target cursor, from which a monster's targets are read as a member's are.
+class ViewCursor final : public TargetCursor {
+public:
+    ViewCursor(const BattleSequenceManager& battle, CommandTargetSelecter& selector)
+        : battle(battle), selector(selector) {}
+
+    void Clear() override { selector.Clear(); }
+    void Add(const Character& candidate) override {
+        if (candidate->asPlayer())
+            selector.AddPlayer(std::static_pointer_cast<BattlePlayerData>(candidate));
+        else
+            selector.AddMonster(std::static_pointer_cast<BattleEnemyData>(candidate));
+    }
+    void SetSelect(const Character& pick) override { selector.SetSelect(pick); }
+    BattleCharacters GetTargetCharacters(BattleCharacterBase& actor) const override {
+        return battle.GetTargetCharacters(actor);
+    }
+
+private:
+    const BattleSequenceManager& battle;
+    CommandTargetSelecter& selector;
+};
 
 /// Lower goes first: escapes, then guards, then everybody else by speed.
 std::pair<int, int> precedenceOf(const std::shared_ptr<BattleCharacterBase>& character) {
@@ -285,9 +308,9 @@ void BattleSequenceManager::endCommandInput() {
 }
 
 void BattleSequenceManager::orderActions() {
-    const TargetRule targetsOf = std::bind_front(&BattleTargets::GetTargetCharacters, targets());
+    ViewCursor cursor(*this, *battleViewer->commandTargetSelector);
     for (const auto& monster : enemyMonsterData)
-        chooseMonsterAction(*monster, catalog, Host::engine().random(), targetsOf);
+        chooseMonsterAction(*monster, catalog, Host::engine().random(), cursor);
 
     battleEntryCharacters = createBattleCharacterList();
     std::erase_if(battleEntryCharacters,

@@ -90,6 +90,7 @@ BattleCharacters possibleTargets(const BattleEnemyData& monster) {
     }
 }
 
+/// Null when there is nobody to pick.
 std::shared_ptr<BattleCharacterBase> pickTarget(const BattleEnemyData& monster, Random& dice) {
     const BattleCharacters& targets = monster.commandTargetList;
     if (targets.empty())
@@ -97,6 +98,15 @@ std::shared_ptr<BattleCharacterBase> pickTarget(const BattleEnemyData& monster, 
     if (monster.monster->aiPattern == AIPattern::TRICKY && dice.next(100) < TRICKY_CHANCE)
         return *std::ranges::min_element(targets, {}, &BattleCharacterBase::HitPoint);
     return drawFrom(targets, dice);
+}
+
+void aim(BattleEnemyData& monster, Random& dice, TargetCursor& cursor) {
+    cursor.Clear();
+    monster.commandTargetList = possibleTargets(monster);
+    for (const auto& candidate : monster.commandTargetList)
+        cursor.Add(candidate);
+    if (const auto pick = pickTarget(monster, dice))
+        cursor.SetSelect(pick);
 }
 
 void advanceCycle(BattleEnemyData& monster) {
@@ -108,7 +118,7 @@ void advanceCycle(BattleEnemyData& monster) {
 
 } // namespace
 
-void chooseMonsterAction(BattleEnemyData& monster, const Catalog& catalog, Random& dice, const TargetRule& targetsOf) {
+void chooseMonsterAction(BattleEnemyData& monster, const Catalog& catalog, Random& dice, TargetCursor& cursor) {
     if (monster.selectedBattleCommandType != BattleCommandType::Undecided)
         return;
     if (!monster.isStanding()) {
@@ -119,10 +129,13 @@ void chooseMonsterAction(BattleEnemyData& monster, const Catalog& catalog, Rando
     UpdateEnhanceEffect(monster.guardEnhanceEffects);
 
     const std::vector<Pattern> candidates = candidatesFor(monster, catalog);
-    monster.selectedBattleCommandType =
-        candidates.empty() ? BattleCommandType::Nothing : adopt(monster, drawFrom(candidates, dice), catalog);
-    monster.commandTargetList = possibleTargets(monster);
-    monster.targetCharacter = targetsOf(monster, pickTarget(monster, dice));
+    if (candidates.empty()) {
+        monster.selectedBattleCommandType = BattleCommandType::Nothing;
+    } else {
+        monster.selectedBattleCommandType = adopt(monster, drawFrom(candidates, dice), catalog);
+        aim(monster, dice, cursor);
+    }
+    monster.targetCharacter = cursor.GetTargetCharacters(monster);
     advanceCycle(monster);
 }
 

@@ -139,6 +139,16 @@ TEST_F(BattleEnd, AnEndEventsGameOverReplacesAVictoryOrAnEscape) {
     }
 }
 
+TEST_F(BattleEnd, TheOutcomeForScriptsIsTheOneFoundBeforeTheEndEvents) {
+    constexpr bool HP = false, LOSS = true;
+    addBattleEvent(Trigger::BATTLE_END, {Command(Code::CHG_HPMP, hero.guId, HP, 9999, LOSS)});
+    fight({&gnat});
+    attack();
+    playOut();
+    EXPECT_EQ(battle().BattleResult, Lose_GameOver);
+    EXPECT_EQ(BattleEventController::lastBattleResult, 1);
+}
+
 TEST_F(BattleEnd, AStopDuringCommandInputTakesNoFurtherCommand) {
     fight({&ogre});
     battle().battleEvents->battleStop();

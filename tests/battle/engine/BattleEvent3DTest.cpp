@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "battle/engine/BattleEventController.h"
@@ -29,6 +31,19 @@ TEST_F(BattleEvents3D, MoveAndRedressTheActors) {
     EXPECT_EQ(placeOf(memberActor(0)), (Point{-2, 3}));
     EXPECT_TRUE(memberActor(0).sourceEqual(hero.graphic));
     EXPECT_TRUE(memberActor(1).sourceEqual(slime.graphic));
+}
+
+TEST_F(BattleEvents3D, AnOrderedSkillThatIsNotThereIsTriedAndTheTurnGoesOn) {
+    constexpr int BY_PLACE = 1, ORDER_SKILL = 4;
+    addBattleEvent(Trigger::BATTLE_START, {Command(Code::BTL_ACTION, BY_PLACE, 2, ORDER_SKILL, slime.guId),
+                                           Command(Code::BTL_ACTION, BY_SLOT, 2, ORDER_SKILL, slime.guId)});
+    fight({&slime, &golem});
+    const int hitpoint = monster(1).HitPoint;
+    choose(GUARD);
+    const Messages messages = playTurn();
+    EXPECT_EQ(std::ranges::count(messages, ""), 2);
+    EXPECT_EQ(monster(1).HitPoint, hitpoint);
+    EXPECT_TRUE(isChoosing());
 }
 
 TEST_F(BattleEvents3D, SeeThroughTheBattlesCameraAndSteerIt) {

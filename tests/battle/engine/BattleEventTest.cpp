@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "battle/engine/BattleEventController.h"
+#include "battle/engine/CommandTargetSelecter.h"
 #include "battle/view/BattleViewer.h"
-#include "core/Text.h"
 #include "support/BattleGame.h"
 #include "support/Pictures.h"
 #include "ui/event/MessageWindow.h"
@@ -137,11 +137,55 @@ TEST_F(BattleEvents, ForceActionsForOneTurnAndTheLastOrderWins) {
              Command(Code::BTL_ACTION, BY_SLOT, 3, ORDER_SKILL, bat.guId)});
     encounter({&bat, &slime, &slime});
     loadDice();
-    const std::string waits = Text::formatAuthored(settings.glossary.battle_wait, "Slime");
-    EXPECT_THAT(playTurn(), ElementsAre(testing::StartsWith("Bat"), testing::HasSubstr("Fire"), "Ben attacks!", waits));
+    EXPECT_THAT(playTurn(), ElementsAre(testing::StartsWith("Bat"), testing::HasSubstr("Fire"), "Ben attacks!", ""));
     EXPECT_EQ(monster(0).HitPoint, 30 - 3 - 5);
     EXPECT_EQ(member(0).HitPoint + member(1).HitPoint, 200);
     EXPECT_EQ(battle().commandSelectPlayer.get(), &member(0));
+}
+
+TEST_F(BattleEvents, AnOrderToWaitOrToGuardLeavesTheCursorAndWhatWasChosenBefore) {
+    addMember("Ben");
+    fight({&addMonster("Ogre", 500)});
+    run({Command(Code::BTL_ACTION, BY_PLACE, 1, ORDER_NOTHING),
+         Command(Code::BTL_ACTION, BY_PLACE, 2, ORDER_GUARD, 5)});
+    attack();
+    attack();
+    waitFor(BattleState::Wait);
+    const CommandTargetSelecter& selector = *battle().battleViewer->commandTargetSelector;
+    const BattleCharacters cursor = selector.All();
+    const BattleCharacters aimedAt = member(0).targetCharacter;
+    const Rom::BattleCommand* command = member(0).selectedBattleCommand;
+    ASSERT_FALSE(cursor.empty());
+    ASSERT_FALSE(aimedAt.empty());
+
+    waitFor(BattleState::PlayerTurnStart);
+    EXPECT_EQ(member(0).selectedBattleCommandType, BattleCommandType::Nothing);
+    EXPECT_EQ(member(0).selectedBattleCommand, command);
+    EXPECT_EQ(member(0).targetCharacter, aimedAt);
+    EXPECT_EQ(member(1).selectedBattleCommandType, BattleCommandType::Guard);
+    EXPECT_EQ(member(1).selectedBattleCommand->power, 5);
+    EXPECT_THAT(member(1).targetCharacter, ElementsAre(battle().playerData[1]));
+    EXPECT_EQ(selector.All(), cursor);
+}
+
+TEST_F(BattleEvents, AnOrderedSkillThatIsNotThereIsTriedAndDoesNothing) {
+    Rom::Monster& ogre = addMonster("Ogre", 500);
+    fight({&ogre});
+    run({Command(Code::BTL_ACTION, BY_PLACE, 1, ORDER_SKILL, ogre.guId)});
+    attack();
+    waitFor(BattleState::Wait);
+    const BattleCharacters aimedAt = member(0).targetCharacter;
+
+    waitFor(BattleState::PlayerTurnStart);
+    EXPECT_EQ(member(0).selectedBattleCommandType, BattleCommandType::Skill);
+    EXPECT_EQ(member(0).selectedSkill, nullptr);
+    EXPECT_EQ(member(0).targetCharacter, aimedAt);
+    EXPECT_EQ(battle().battleViewer->commandTargetSelector->Count(), 0);
+    const int hitpoint = monster(0).HitPoint, magicpoint = member(0).MagicPoint;
+    EXPECT_THAT(playTurn(), ElementsAre("", "Ogre attacks!"));
+    EXPECT_EQ(monster(0).HitPoint, hitpoint);
+    EXPECT_EQ(member(0).MagicPoint, magicpoint);
+    EXPECT_TRUE(isChoosing());
 }
 
 TEST_F(BattleEvents, SwapMembersForThisBattleAlone) {

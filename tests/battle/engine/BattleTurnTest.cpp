@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/engine/CommandTargetSelecter.h"
 #include "battle/view/BattleViewer.h"
 #include "support/BattleGame.h"
 
@@ -167,6 +168,22 @@ TEST_F(BattleTurn, AFallenMonsterDoesNotActAndItsAttackersTurnToAnother) {
     EXPECT_THAT(playTurn(), ElementsAre("Ada attacks!", "Bo attacks!", "Slime attacks!"));
     EXPECT_EQ(monster(1).HitPoint, 490);
     EXPECT_LE(monster(0).imageAlpha, 0);
+}
+
+TEST_F(BattleTurn, AMonsterAimsWithTheTargetCursorAndLeavesItOnItsPick) {
+    addMember("Bo");
+    slime.aiPattern = Rom::Monster::AIPattern::TRICKY;
+    fight({&slime});
+    // The tricky one goes for the weakest.
+    loadDice(0);
+    member(1).HitPoint = 50;
+    attack();
+    attack();
+    waitFor(BattleState::ReadyExecuteCommand);
+    const CommandTargetSelecter& selector = *battle().battleViewer->commandTargetSelector;
+    EXPECT_THAT(selector.All(), ElementsAre(battle().playerData[0], battle().playerData[1]));
+    EXPECT_EQ(selector.CurrentSelectCharacter(), battle().playerData[1]);
+    EXPECT_THAT(monster(0).targetCharacter, ElementsAre(battle().playerData[1]));
 }
 
 TEST_F(BattleTurn, ThoseWhoLeftOrFellArePassedOver) {

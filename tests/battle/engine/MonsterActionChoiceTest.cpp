@@ -1,5 +1,7 @@
 #include "battle/engine/MonsterActionChoice.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "database/rom/Monster.h"
@@ -13,6 +15,23 @@ namespace {
 using enum Rom::Monster::ActionType;
 using enum Rom::Monster::AIPattern;
 using Type = BattleCommandType;
+
+/// Lists whom it is given, and points at the pick when that is one of them.
+struct ListCursor final : TargetCursor {
+    void Clear() override {
+        candidates.clear();
+        selected = nullptr;
+    }
+    void Add(const Character& candidate) override { candidates.push_back(candidate); }
+    void SetSelect(const Character& pick) override {
+        if (std::ranges::find(candidates, pick) != candidates.end())
+            selected = pick;
+    }
+    BattleCharacters GetTargetCharacters(BattleCharacterBase&) const override { return {selected}; }
+
+    BattleCharacters candidates;
+    Character selected;
+};
 
 struct MonsterAction : testing::Test, Testing::Arena {
     MonsterAction() { slime.monster = &record; }
@@ -29,13 +48,13 @@ struct MonsterAction : testing::Test, Testing::Arena {
     Type choose(std::deque<int> rolls, Type decided = Type::Undecided) {
         dice.rolls = std::move(rolls);
         slime.selectedBattleCommandType = decided;
-        chooseMonsterAction(slime, game.authored, dice,
-                            [](BattleCharacterBase&, const auto& pointedAt) { return BattleCharacters{pointedAt}; });
+        chooseMonsterAction(slime, game.authored, dice, cursor);
         EXPECT_TRUE(dice.rolls.empty());
         return slime.selectedBattleCommandType;
     }
     std::string target() const { return slime.targetCharacter.at(0) ? slime.targetCharacter[0]->Name : "nobody"; }
 
+    ListCursor cursor;
     Testing::GameFolder game;
     Rom::Monster record;
     Rom::Skill& skill = game.add<Rom::Skill>();
@@ -97,6 +116,7 @@ TEST_F(MonsterAction, AimsAtStandingMembersAndATrickyOneMostlyAtTheWeakest) {
     addMember("Dot").HitPoint = 30;
     addPattern(1, ATTACK);
     choose({0, 1});
+    EXPECT_THAT(cursor.candidates, testing::ElementsAre(members[0], members[2], members[3]));
     EXPECT_EQ(target(), "Cid");
 
     record.aiPattern = TRICKY;
@@ -110,6 +130,20 @@ TEST_F(MonsterAction, AimsAtStandingMembersAndATrickyOneMostlyAtTheWeakest) {
     skill.setTarget(Rom::TargetType::PARTY_ONE);
     choose({0, 0});
     EXPECT_EQ(target(), "Bat");
+}
+
+TEST_F(MonsterAction, OnlyAMonsterThatDrawsAPatternTouchesTheCursor) {
+    cursor.candidates = members;
+    EXPECT_EQ(choose({}), Type::Nothing);
+    addPattern(0, GUARD);
+    EXPECT_EQ(choose({}, Type::Charge), Type::Charge);
+    slime.HitPoint = 0;
+    EXPECT_EQ(choose({}), Type::Nothing_Down);
+    EXPECT_EQ(cursor.candidates, members);
+
+    slime.HitPoint = 1;
+    EXPECT_EQ(choose({0}), Type::Guard);
+    EXPECT_THAT(cursor.candidates, testing::IsEmpty());
 }
 
 TEST_F(MonsterAction, AForcedOrFallenOneNeitherChoosesNorAges) {
