@@ -3,7 +3,9 @@
 #include <sstream>
 
 #include "app/Player.h"
+#include "core/Text.h"
 #include "database/resource/Se.h"
+#include "host/assets/AssetList.h"
 #include "host/render/Display.h"
 #include "host/scene/World.h"
 #include "platform/gfx/Render.h"
@@ -75,6 +77,26 @@ TEST(HostEntry, OneGameForEachRun) {
     EXPECT_EQ(HostEntry::self(), nullptr);
     game.start();
     EXPECT_EQ(game.system().GetVariable(1), 0);
+}
+
+/// The player's exit status and its standard error.
+std::pair<int, std::string> play(const TestGame& game) {
+    std::ostringstream output, errors;
+    const int status = App::runPlayer(
+        {game.files.path(), "--headless", "--frames", "3", "--save-dir", game.options.saveFolder},
+        [] { return std::make_unique<HostEntry>(); }, output, errors);
+    return {status, errors.str()};
+}
+
+TEST(HostEntry, AnAssetListWithCrLfLineEndsPlaysLikeOneWithLf) {
+    TestGame game;
+    game.save();
+    Host::writeAssetList(game.files.path());
+    const std::string list(asText(game.files.read("assets")));
+    ASSERT_THAT(list, testing::HasSubstr("F\tGameSettings.tvr\t\n"));
+    game.files.write("assets", Text::replaceAll(list, "\n", "\r\n"));
+
+    EXPECT_EQ(play(game), std::pair(0, std::string()));
 }
 
 TEST(HostEntry, AGameWithoutSettingsIsOneErrorLine) {
