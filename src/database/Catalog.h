@@ -197,6 +197,8 @@ public:
     /// Reads one catalog file. `RESULT_ERROR` when it is refused as a whole.
     int load(ByteView file, OVERWRITE_RULES rule);
     void addDlcRoms(const Guid& dlcGuid);
+    /// The catalog files that could be opened, refused ones included.
+    int32_t loadedFileCount() const { return loadedFiles; }
     /// Brings back the records of one system file that were withdrawn or are absent.
     void restoreSystemResources(std::string_view fileName);
     static void resetCurrentRomVersion() { sRomVersion = ROM_VERSION; }
@@ -280,6 +282,7 @@ private:
     Rom::GameSettings* gameSettings = nullptr;
     int32_t currentProgress = 0;
     int32_t maxProgress = 0;
+    int32_t loadedFiles = 0;
 };
 
 } // namespace Tavek::Common

@@ -170,7 +170,9 @@ void Catalog::restoreSystemResources(std::string_view fileName) {
 
 void Catalog::loadFile(std::string_view path, OVERWRITE_RULES rule) {
     try {
-        load(Util::getFileStream(path), rule);
+        const Bytes file = Util::getFileStream(path);
+        ++loadedFiles;
+        load(file, rule);
     } catch (const NotFound& error) {
         Log::write(error.what());
     }

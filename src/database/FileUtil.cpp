@@ -178,7 +178,10 @@ void FileUtil::initialize() {
 
     listing = {};
     const std::string list = store.text(Host::AssetKind::Data, Host::ASSET_LIST_NAME).value_or("");
-    for (const std::string& line : Text::split(list, '\n')) {
+    for (std::string& line : Text::split(list, '\n')) {
+        // A list saved by an editor that ends its lines with CR LF reads the same.
+        if (line.ends_with('\r'))
+            line.pop_back();
         if (auto entry = parseLine(line))
             listing.entries.push_back(std::move(*entry));
     }

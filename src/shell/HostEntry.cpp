@@ -3,11 +3,14 @@
 #include <memory>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "core/RunReset.h"
 #include "database/Catalog.h"
 #include "database/FileUtil.h"
 #include "database/rom/GameSettings.h"
 #include "host/Engine.h"
+#include "host/assets/AssetStore.h"
 #include "host/render/Display.h"
 #include "host/render/Texture.h"
 #include "host/scene/World.h"
@@ -41,6 +44,16 @@ const RunReset endGame(RunReset::Layer::Game, [] {
 // The platform layer points into the catalog, so that goes later.
 const RunReset dropCatalog(RunReset::Layer::Database, [] { sCatalog.reset(); });
 
+std::string whyNoGame(const Catalog& catalog) {
+    const std::string folder = Host::engine().options().gameFolder.string();
+    if (catalog.loadedFileCount() > 0)
+        return fmt::format("{} holds no game settings: none of its {} files holds the game settings record", folder,
+                           Catalog::ROM_EXTENSION);
+    const bool listed = !Host::engine().assets().madeItsList();
+    return fmt::format("{} holds no game: no {} file {}", folder, Catalog::ROM_EXTENSION,
+                       listed ? "named in its asset list was found" : "was found in the folder");
+}
+
 const Rom::GameSettings& loadCatalog() {
     FileUtil::language = Host::engine().options().language;
     HostEntry::InitializeDir();
@@ -51,7 +64,7 @@ const Rom::GameSettings& loadCatalog() {
     // Not getGameSettings, whose defaults would start a game without a map or a word of text.
     const auto* settings = sCatalog->findFirstItem<Rom::GameSettings>();
     if (!settings)
-        throw std::runtime_error(Host::engine().options().gameFolder.string() + " holds no game settings");
+        throw std::runtime_error(whyNoGame(*sCatalog));
     return *settings;
 }
 

@@ -1,5 +1,6 @@
 #include "database/FileUtil.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/Errors.h"
@@ -70,6 +71,23 @@ TEST(FileUtil, ReadsAHandWrittenAssetList) {
     EXPECT_TRUE(FileUtil::dirExists(ROOT + "map"));
     EXPECT_TRUE(FileUtil::isContainsFileName("map"));
     EXPECT_FALSE(FileUtil::isContainsFileName("short.png"));
+}
+
+TEST(FileUtil, ReadsAListWithCrLfLineEndsAsOneWithLf) {
+    for (const char* end : {"\n", "\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(end));
+        GameFolder game;
+        game.files.write("assets",
+                         fmt::format("D\tMap{0}F\tMap/Town.tvr\tMap/{0}F\tGame.tvr\t{0}F\tb.ogg\t\t5\t9{0}", end));
+        game.open();
+
+        EXPECT_THAT(FileUtil::getFiles(ROOT, "*.tvr"), ElementsAre(ROOT + "game.tvr"));
+        EXPECT_THAT(FileUtil::getFiles(ROOT + "map"), ElementsAre(ROOT + "map/town.tvr"));
+        EXPECT_TRUE(FileUtil::dirExists(ROOT + "map"));
+        EXPECT_THAT(FileUtil::getDirectories(ROOT), ElementsAre(ROOT + "map"));
+        EXPECT_TRUE(FileUtil::isContainsFileName("game.tvr"));
+        EXPECT_THAT(FileUtil::getExtras(ROOT + "b.ogg"), ElementsAre(5, 9));
+    }
 }
 
 TEST(FileUtil, ListsFoldersWithUnanchoredCaseSensitivePatterns) {

@@ -1,9 +1,12 @@
 #include "shell/HostEntry.h"
 
+#include <functional>
 #include <sstream>
 
 #include "app/Player.h"
+#include "core/Text.h"
 #include "database/resource/Se.h"
+#include "host/assets/AssetList.h"
 #include "host/render/Display.h"
 #include "host/scene/World.h"
 #include "platform/gfx/Render.h"
@@ -77,17 +80,63 @@ TEST(HostEntry, OneGameForEachRun) {
     EXPECT_EQ(game.system().GetVariable(1), 0);
 }
 
-TEST(HostEntry, AGameWithoutSettingsIsOneErrorLine) {
-    TestGame game;
-    game.save();
-    ASSERT_TRUE(std::filesystem::remove(game.files / "GameSettings.tvr"));
-
+/// The player's exit status and its standard error.
+std::pair<int, std::string> play(const TestGame& game) {
     std::ostringstream output, errors;
     const int status = App::runPlayer(
         {game.files.path(), "--headless", "--frames", "3", "--save-dir", game.options.saveFolder},
         [] { return std::make_unique<HostEntry>(); }, output, errors);
-    EXPECT_NE(status, 0);
-    EXPECT_EQ(errors.str(), "tavek-player: " + game.files.path().string() + " holds no game settings\n");
+    return {status, errors.str()};
+}
+
+std::vector<std::filesystem::path> catalogFiles(const TestGame& game) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(game.files.path()))
+        if (file.path().extension() == ".tvr")
+            files.push_back(file.path());
+    return files;
+}
+
+TEST(HostEntry, AnAssetListWithCrLfLineEndsPlaysLikeOneWithLf) {
+    TestGame game;
+    game.save();
+    Host::writeAssetList(game.files.path());
+    const std::string list(asText(game.files.read("assets")));
+    ASSERT_THAT(list, testing::HasSubstr("F\tGameSettings.tvr\t\n"));
+    game.files.write("assets", Text::replaceAll(list, "\n", "\r\n"));
+
+    EXPECT_EQ(play(game), std::pair(0, std::string()));
+}
+
+TEST(HostEntry, AGameThatCannotStartSaysWhyInOneLine) {
+    const auto withoutSettings = [](TestGame& game) { std::filesystem::remove(game.files / "GameSettings.tvr"); };
+    const auto withList = [](std::string list) { return [list](TestGame& game) { game.files.write("assets", list); }; };
+    // Only the folder's own files are indexed: links may lead anywhere.
+    const TempFolder elsewhere;
+    const auto withLinks = [&](TestGame& game) {
+        for (const std::filesystem::path& file : catalogFiles(game)) {
+            const std::filesystem::path real = elsewhere / std::filesystem::relative(file, game.files.path());
+            std::filesystem::create_directories(real.parent_path());
+            std::filesystem::rename(file, real);
+            std::filesystem::create_symlink(real, file);
+        }
+    };
+    const std::pair<std::function<void(TestGame&)>, const char*> cases[] = {
+        {withoutSettings, " holds no game settings: none of its .tvr files holds the game settings record"},
+        {withList("F\tres/a.png\tres/\n"), " holds no game: no .tvr file named in its asset list was found"},
+        {withList("F\tGone.tvr\t\n"), " holds no game: no .tvr file named in its asset list was found"},
+        {withLinks, " holds no game: no .tvr file was found in the folder"},
+    };
+    for (const auto& [damage, expected] : cases) {
+        SCOPED_TRACE(expected);
+        TestGame game;
+        game.save();
+        ASSERT_FALSE(catalogFiles(game).empty());
+        damage(game);
+        const auto [status, errors] = play(game);
+        EXPECT_NE(status, 0);
+        EXPECT_EQ(errors, "tavek-player: " + game.files.path().string() + expected + "\n");
+    }
 }
 
 TEST(HeldFrame, CoversTheSceneThroughTheFrameThatReleasesIt) {

@@ -47,6 +47,8 @@ public:
     explicit AssetStore(std::filesystem::path folder = {});
 
     const std::filesystem::path& folder() const { return mFolder; }
+    /// Whether the asset list was made when the store was, as the folder ships none.
+    bool madeItsList() const { return mMadeList.has_value(); }
 
     bool contains(AssetKind kind, std::string_view name) const;
     std::optional<Asset> read(AssetKind kind, std::string_view name) const;

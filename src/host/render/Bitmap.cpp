@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include <png.h>
 
+#include "core/Errors.h"
 #include "core/Files.h"
 
 namespace Tavek::Host {
@@ -20,9 +22,7 @@ constexpr size_t maxPixelsPerFileByte = 1032 * 8;
 class PngReader {
 public:
     explicit PngReader(std::span<const uint8_t> file) : mRest(file), mFileSize(file.size()) {
-        mPng = png_create_read_struct(
-            PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
-            [](png_structp, png_const_charp) {});
+        mPng = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, fail, [](png_structp, png_const_charp) {});
         mInfo = png_create_info_struct(mPng);
     }
     PngReader(const PngReader&) = delete;
@@ -31,8 +31,10 @@ public:
 
     // An error jumps back here, so nothing from here down may keep a local that needs destroying.
     bool read(Bitmap& bitmap) {
-        if (!mInfo)
+        if (!mInfo) {
+            mError = "out of memory";
             return false;
+        }
         if (setjmp(png_jmpbuf(mPng)))
             return false;
         readHeader(bitmap);
@@ -40,7 +42,15 @@ public:
         return true;
     }
 
+    /// Why `read` failed.
+    const std::string& error() const { return mError; }
+
 private:
+    static void fail(png_structp png, png_const_charp message) {
+        static_cast<PngReader*>(png_get_error_ptr(png))->mError = message;
+        png_longjmp(png, 1);
+    }
+
     static void supply(png_structp png, png_bytep target, size_t count) {
         auto& rest = static_cast<PngReader*>(png_get_io_ptr(png))->mRest;
         if (count > rest.size())
@@ -77,6 +87,7 @@ private:
     size_t mFileSize;
     png_structp mPng = nullptr;
     png_infop mInfo = nullptr;
+    std::string mError;
 };
 
 } // namespace
@@ -89,11 +100,19 @@ void Bitmap::flipVertically() {
         std::swap_ranges(&at(0, top), &at(0, top) + width, &at(0, bottom));
 }
 
-std::optional<Bitmap> decodePng(std::span<const uint8_t> file) {
+Bitmap readPng(std::span<const uint8_t> file) {
     Bitmap bitmap;
-    if (!PngReader(file).read(bitmap))
-        return std::nullopt;
+    if (PngReader reader(file); !reader.read(bitmap))
+        throw FormatError(reader.error());
     return bitmap;
+}
+
+std::optional<Bitmap> decodePng(std::span<const uint8_t> file) {
+    try {
+        return readPng(file);
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
 }
 
 std::vector<uint8_t> encodePng(const Bitmap& bitmap) {

@@ -29,7 +29,9 @@ struct Bitmap {
 /// The longest side of an image that is accepted.
 inline constexpr int maxImageSide = 16384;
 
-/// Reads a PNG file of any colour type and depth; a damaged one gives nothing.
+/// Reads a PNG file of any colour type and depth. Throws `FormatError` with the decoder's reason for a damaged one.
+Bitmap readPng(std::span<const uint8_t> file);
+/// The same, with nothing for a damaged file.
 std::optional<Bitmap> decodePng(std::span<const uint8_t> file);
 std::vector<uint8_t> encodePng(const Bitmap& bitmap);
 /// Makes the folders on the way. Throws std::runtime_error when the file cannot be written.

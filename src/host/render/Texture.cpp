@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "core/Errors.h"
+#include "core/Log.h"
+#include "host/assets/AssetStore.h"
+
 namespace Tavek::Host {
 
 Texture::Texture(int width, int height, Color fill)
@@ -14,6 +18,15 @@ Texture::Texture(Bitmap picture) : mRows(std::move(picture)) {
 std::shared_ptr<Texture> Texture::decode(std::span<const uint8_t> file) {
     std::optional<Bitmap> picture = decodePng(file);
     return picture ? std::make_shared<Texture>(std::move(*picture)) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::decode(const Asset& file) {
+    try {
+        return std::make_shared<Texture>(readPng(file.bytes));
+    } catch (const FormatError& error) {
+        Log::write("Image " + file.fileName + " is damaged: " + error.what());
+        return nullptr;
+    }
 }
 
 Color Texture::pixel(int x, int y) const {

@@ -10,6 +10,8 @@
 
 namespace Tavek::Host {
 
+struct Asset;
+
 /// An RGBA8 image with straight alpha and row 0 at the bottom, shared by all who draw it. It is plain data: the
 /// renderers upload it when they first draw it, and again after it has changed.
 class Texture {
@@ -21,6 +23,8 @@ public:
     explicit Texture(Bitmap picture);
     /// The texture of an image file; null when the file is damaged.
     static std::shared_ptr<Texture> decode(std::span<const uint8_t> file);
+    /// The same for a file of the game. A damaged one is also named in the log, with the reason.
+    static std::shared_ptr<Texture> decode(const Asset& file);
 
     int width() const { return mRows.width; }
     int height() const { return mRows.height; }

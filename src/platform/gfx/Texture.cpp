@@ -17,7 +17,7 @@ using Tavek::Common::FileUtil;
 
 std::shared_ptr<Host::Texture> findImage(const std::string& name) {
     return Host::engine().assets().load<Host::Texture>(
-        Host::AssetKind::Image, name, [](const Host::Asset& asset) { return Host::Texture::decode(asset.bytes); });
+        Host::AssetKind::Image, name, [](const Host::Asset& asset) { return Host::Texture::decode(asset); });
 }
 
 std::shared_ptr<Host::Texture> placeholder() {

@@ -66,6 +66,8 @@ void GameDataManager::inititalize(Catalog& catalog) {
     for (const Guid& hero : settings.party)
         party.AddMember(catalog.getItemFromGuid<Rom::Hero>(hero));
     party.SetMoney(settings.money);
+    for (const Rom::GameSettings::ItemStack& stack : settings.items)
+        party.AddItem(stack.guid, stack.num);
 
     const GameData::SystemData old = std::exchange(system, {});
     system.copyConfigFrom(old);

@@ -1,5 +1,6 @@
 #include "platform/gfx/Texture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/Log.h"
@@ -33,6 +34,10 @@ protected:
             Host::savePng({width, 1}, disk / name);
         Host::savePng(Testing::blocks(2, {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {}}), disk / "game/words.png");
         disk.write("game/img/damaged.png", "\x89PNG but no more");
+        Bytes broken = Host::encodePng({2, 1});
+        const size_t heightInHeader = 20;
+        broken.at(heightInHeader) ^= 1;
+        disk.write("game/img/broken.png", broken);
         disk.write("game/Japanese/assets", "");
         return {.gameFolder = disk / "game", .language = "Japanese"};
     }
@@ -55,6 +60,18 @@ TEST_F(TextureTest, AMissingOrDamagedImageIsATransparentPixelAndIsLogged) {
     Log::setListener({});
     EXPECT_THAT(log, testing::IsSupersetOf(
                          {"Texture data img/face/hero is not found.", "Texture data img/damaged is not found."}));
+}
+
+TEST_F(TextureTest, ADamagedImageIsToldApartFromAMissingOne) {
+    for (const auto& [name, reason] : {std::pair{"img/damaged", ""}, {"img/broken", "CRC"}}) {
+        std::vector<std::string> log;
+        Log::setListener([&](std::string_view line) { log.emplace_back(line); });
+        Graphics::LoadImage(std::string(name) + ".png");
+        Log::setListener({});
+        EXPECT_THAT(log, ElementsAre(testing::AllOf(testing::StartsWith(fmt::format("Image {}.png is damaged: ", name)),
+                                                    testing::HasSubstr(reason), testing::Not(testing::EndsWith(": "))),
+                                     fmt::format("Texture data {} is not found.", name)));
+    }
 }
 
 TEST_F(TextureTest, HandlesShareAHostTextureUntilTheLastIsReleased) {

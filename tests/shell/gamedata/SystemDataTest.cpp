@@ -57,5 +57,28 @@ TEST_F(SystemState, ANewGameKeepsOnlyThePlayersSettings) {
     EXPECT_FALSE(data.start.followers.visible);
 }
 
+TEST_F(SystemState, ANewGameTakesTheStartingItemsInListOrderWithinTheirLimits) {
+    sword.maxNum = 5;
+    settings.items = {{mail.guId, 0},  {sword.guId, 150}, {gone, 4},      {potion.guId, 3},
+                      {mail.guId, -2}, {potion.guId, 98}, {sword.guId, 1}};
+    const auto bag = [](const GameDataManager& data) {
+        std::vector<std::pair<std::string, int>> stacks;
+        for (const auto& stack : data.party.items)
+            stacks.emplace_back(stack->item->name, stack->num);
+        return stacks;
+    };
+    using Bag = std::vector<std::pair<std::string, int>>;
+    GameDataManager data(catalog);
+    data.inititalize(catalog);
+    EXPECT_EQ(bag(data), (Bag{{"Sword", 5}, {"Potion", 99}}));
+    EXPECT_EQ(data.party.itemDict[sword.guId], 5);
+    EXPECT_EQ(data.party.itemDict[potion.guId], 99);
+    EXPECT_EQ(bag(GameDataManager::Load(catalog, 1)), bag(data)) << "an empty slot is a new game";
+
+    data.party.SetItemNum(potion.guId, 0);
+    ASSERT_TRUE(GameDataManager::Save(data, 1));
+    EXPECT_EQ(bag(GameDataManager::Load(catalog, 1)), (Bag{{"Sword", 5}}));
+}
+
 } // namespace
 } // namespace Tavek::Testing
