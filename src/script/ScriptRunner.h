@@ -357,8 +357,10 @@ private:
     void announceBattle(const Guid& music);
     /// Without a background, the map's own.
     Routine prepareBattleField(std::optional<Guid> background);
-    /// Never ends when the battle was the end of the game.
+    /// Ends when the scene has left the battle, whatever its result.
     Routine awaitBattleEnd();
+    /// Never ends when the battle was the end of the game.
+    Routine awaitGameOver();
     void allowBattleCameras();
     void showBattleUi();
     void healMonster();

@@ -27,7 +27,11 @@ void EventHeightMap::add(const std::shared_ptr<MapCharacter>& ev, bool collidabl
         cell.reserve(mCapacity);
         mUsedCells.push_back(indexOf(x, y));
     }
-    cell.push_back({h, collidable, ev});
+    // A place that a character has left is taken before the cell grows, so a newcomer can be found first.
+    if (const auto left = std::ranges::find(cell, nullptr, &EventHeight::chr); left != cell.end())
+        *left = {h, collidable, ev};
+    else
+        cell.push_back({h, collidable, ev});
 
     if (!doExpand)
         return;
@@ -39,7 +43,9 @@ void EventHeightMap::add(const std::shared_ptr<MapCharacter>& ev, bool collidabl
 
 void EventHeightMap::remove(int x, int y, const MapCharacter& chr) {
     if (mArea.contains({x, y}))
-        std::erase_if(mCells[indexOf(x, y)], [&](const EventHeight& entry) { return entry.chr.get() == &chr; });
+        for (EventHeight& entry : mCells[indexOf(x, y)])
+            if (entry.chr.get() == &chr)
+                entry.chr = nullptr;
 }
 
 void EventHeightMap::clear() {

@@ -28,12 +28,14 @@ public:
     int width() const { return mArea.width; }
     int height() const { return mArea.height; }
 
-    /// In the order of adding; empty outside the grid. Valid until the grid changes.
+    /// In the order of their places, where an entry without a character is a free place; empty outside the grid.
+    /// Valid until the grid changes.
     std::span<const EventHeight> get(int x, int y) const;
 
-    /// With `doExpand` the character is also found from the four neighbouring cells, without blocking them. Cells
-    /// outside the grid are ignored.
+    /// Takes the cell's first free place. With `doExpand` the character is also found from the four neighbouring
+    /// cells, without blocking them. Cells outside the grid are ignored.
     void add(const std::shared_ptr<MapCharacter>& ev, bool collidable, int h, int x, int y, bool doExpand);
+    /// Frees its places in the cell; the others keep theirs.
     void remove(int x, int y, const MapCharacter& chr);
     void clear();
 

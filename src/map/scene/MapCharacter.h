@@ -216,7 +216,6 @@ private:
     void loadModelMotions();
 
     void playSheet(const Resource::Character2DAnimSet& sheet);
-    void restartAnimation(const Resource::Character2DAnimSet& sheet);
     void animateSheet(float elapsed);
     /// True when that completes a pass.
     bool advanceColumn(Resource::Character2DAnimSet::AnimationType type, int last);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "database/FileUtil.h"
 #include "database/resource/Character.h"
 #include "database/resource/MapObject.h"
@@ -53,7 +55,9 @@ void MapCharacter::loadBillboard() {
     if (const auto* sheet = dynamic_cast<const Resource::Character*>(character)) {
         bil = std::make_unique<MapBillboard>(sheet->path, sheet->animationFrame, sheet->getDivY(), 1);
         bil->blend = BLENDTYPE::kALPHA;
-        restartAnimation(*sheet);
+        // The column and the way of a ping-pong go on from the last graphic.
+        now2dMotion = sheet;
+        billboardAnimRemain = std::max(sheet->animationSpeed, 0);
     } else if (dynamic_cast<const Resource::Monster*>(character)) {
         bil = std::make_unique<MapBillboard>(character->path, 1, 1, MONSTER_SCALE);
         bil->blend = BLENDTYPE::kPREMULTIPLIED;

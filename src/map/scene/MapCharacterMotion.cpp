@@ -64,15 +64,11 @@ void MapCharacter::playSheet(const Sheet& sheet) {
     if (&sheet == now2dMotion)
         return;
     bil->changeGraphic(sheet.path, sheet.animationFrame, sheet.getDivY());
-    restartAnimation(sheet);
-    updatePosAngle(recentYAngle);
-}
-
-void MapCharacter::restartAnimation(const Sheet& sheet) {
     now2dMotion = &sheet;
+    // A ping-pong keeps its way: one that was on its way back completes its pass at the next frame.
     iX = 0;
-    mAnimCntIncl = 1;
     billboardAnimRemain = std::max(sheet.animationSpeed, 0);
+    updatePosAngle(recentYAngle);
 }
 
 void MapCharacter::animateSheet(float elapsed) {
@@ -92,13 +88,16 @@ bool MapCharacter::advanceColumn(Sheet::AnimationType type, int last) {
     case Sheet::AnimationType::ANIMTYPE_SINGLE: iX = wasLast ? last : iX + 1; return wasLast;
     case Sheet::AnimationType::ANIMTYPE_LOOP: iX = wasLast ? 0 : iX + 1; return wasLast;
     case Sheet::AnimationType::ANIMTYPE_REVERSE:
-        if (wasLast)
-            mAnimCntIncl = -1;
+        // A column kept from a wider sheet turns back from the end of this one.
         iX += mAnimCntIncl;
+        if (iX > last) {
+            iX = last - 1;
+            mAnimCntIncl = -mAnimCntIncl;
+        }
         if (iX >= 0)
             return false;
         iX = std::min(1, last);
-        mAnimCntIncl = 1;
+        mAnimCntIncl = -mAnimCntIncl;
         return true;
     }
     return false;

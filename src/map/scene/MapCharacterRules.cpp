@@ -117,7 +117,7 @@ float MapCharacter::getCollisionHeight(const MapCharacter& self, const MapData& 
         return ground;
     for (const auto& [h, collidable, other] : objMap.get(x, z)) {
         const auto height = static_cast<float>(h);
-        if (collidable && other.get() != &self && other->y <= self.y && self.y < other->y + height)
+        if (other && collidable && other.get() != &self && other->y <= self.y && self.y < other->y + height)
             return std::max(ground, height);
     }
     return ground;

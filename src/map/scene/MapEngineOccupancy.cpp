@@ -89,7 +89,7 @@ MapCharacter* MapEngine::getOtherChacaterFromMap(const MapCharacter& self, int d
         return entry.col && feet + 1 > entry.chr->y && feet < entry.chr->y + static_cast<float>(entry.h);
     };
     for (const EventHeight& entry : eventHeightMap.get(cell.x, cell.y))
-        if (entry.chr.get() != &self && (ignoreHeight || meets(entry)))
+        if (entry.chr && entry.chr.get() != &self && (ignoreHeight || meets(entry)))
             return entry.chr.get();
     return nullptr;
 }
@@ -100,7 +100,7 @@ std::vector<MapCharacter*> MapEngine::findEventCharacter(int direction) const {
     const Point cell = offsetCell(hero().getCell(), Facing::step(direction));
     std::vector<MapCharacter*> events;
     for (const EventHeight& entry : eventHeightMap.get(cell.x, cell.y))
-        if (entry.chr->rom)
+        if (entry.chr && entry.chr->rom)
             events.push_back(entry.chr.get());
     return events;
 }

@@ -68,14 +68,15 @@ std::vector<Guid> readMonsters(const Command& line, int32_t count) {
 /// BATTLE: count, the monsters, [0 to allow escape, [music]].
 Routine ScriptRunner::startBattle() {
     if (scene->isBattle || scene->isGameOver)
-        return {};
+        co_return;
     const int32_t count = countAt(0);
     const bool mayEscape = hasOperand(count + 1) && !flagAt(count + 1);
     announceBattle(guidAt(count + 2));
     scene->StartBattleMode(shared_from_this());
     scene->battleSequenceManager->BattleStart(party(), readMonsters(*curCommand, count), *scene->battleSetting,
                                               mayEscape, true, {});
-    return awaitBattleEnd();
+    co_await awaitBattleEnd();
+    co_await awaitGameOver();
 }
 
 /// BOSSBATTLE: count, the monsters, go on after a defeat, forbid escape, unused, music, arena. The lines after its
@@ -108,6 +109,7 @@ Routine ScriptRunner::startBossBattle() {
     if (needsOwnField)
         co_await prepareBattleField(std::nullopt);
     ScriptMutexUnlock(scene->excludedScript);
+    co_await awaitGameOver();
 }
 
 void ScriptRunner::announceBattle(const Guid& music) {
@@ -136,6 +138,10 @@ Routine ScriptRunner::awaitBattleEnd() {
         scene->mapEngine->ResumeMapBGM();
         scene->EndBattleMode();
     }
+}
+
+Routine ScriptRunner::awaitGameOver() {
+    const BattleSequenceManager& battle = *scene->battleSequenceManager;
     while (battle.BattleResult == Result::Lose_GameOver)
         co_await Routine::nextFrame();
 }

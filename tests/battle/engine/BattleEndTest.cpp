@@ -187,6 +187,26 @@ TEST_F(BattleEnd, ABossBattlesScriptBranchesOnTheOutcome) {
     }
 }
 
+TEST_F(BattleEnd, ABossBattleThatEndsTheGameLeavesTheModalSlotButNotItsLine) {
+    constexpr bool survivesDefeat = false, forbidsEscape = false;
+    loadDice();
+    const Runner runner =
+        launch({Command(Code::BOSSBATTLE, 1, ogre.guId, survivesDefeat, forbidsEscape, 0, Guid(), Guid(), 0, 0),
+                Line::mark("won"), Command(Code::ELSE), Line::mark("else"), Command(Code::ENDIF), Line::mark(".")});
+    stepUntil([&] { return mapScene().isBattle; });
+    EXPECT_EQ(mapScene().excludedScript.lock(), runner);
+    playTurn();
+    choose(ATTACK);
+    playOut();
+    step(30);
+
+    EXPECT_EQ(battle().BattleResult, Lose_GameOver);
+    EXPECT_TRUE(mapScene().isGameOver);
+    EXPECT_TRUE(mapScene().excludedScript.expired());
+    EXPECT_EQ(runner->state, ScriptRunner::ScriptState::Paused);
+    EXPECT_EQ(takeTrace(), "");
+}
+
 TEST_F(BattleEnd, ANewGameInMidBattleLeavesNoCombatantBehind) {
     fight({&ogre});
     const std::weak_ptr<BattleCharacterBase> foe = battle().enemyMonsterData[0];

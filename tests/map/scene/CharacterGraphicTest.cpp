@@ -66,11 +66,12 @@ protected:
         return picture.at(pixel.x, pixel.y);
     }
     /// The column after each of the next frames.
-    std::string columns(int frames) {
+    std::string columns(int frames) { return columnsOf(chr, frames); }
+    std::string columnsOf(MapCharacter& who, int frames) {
         std::string shown;
         while (countOf(shown) < frames) {
-            chr.Update(&world.data, 0);
-            shown += std::to_string(chr.getMapBillboard()->getIndex().x);
+            who.Update(&world.data, 0);
+            shown += std::to_string(who.getMapBillboard()->getIndex().x);
         }
         return shown;
     }
@@ -152,15 +153,46 @@ TEST_F(CharacterGraphic, AMonstersPictureIsHalfSizeAndASeatedSpriteSinks) {
 TEST_F(CharacterGraphic, SheetsAnimateByTheirType) {
     using enum Sheet::AnimationType;
     figure.animationSpeed = 10;
+    figure.path = Catalog::sResourceDir + "res/four.png";
     for (const auto& [type, frames, expected] : {std::tuple{ANIMTYPE_REVERSE, 3, "12101210"},
                                                  {ANIMTYPE_LOOP, 3, "12012012"},
                                                  {ANIMTYPE_SINGLE, 3, "12222222"},
                                                  {ANIMTYPE_REVERSE, 0, "00000000"}}) {
         figure.animationType = type;
         figure.animationFrame = frames;
-        wear("four.png");
-        EXPECT_EQ(columns(8), expected);
+        MapCharacter fresh;
+        fresh.ChangeGraphic(&figure, &world.data);
+        EXPECT_EQ(columnsOf(fresh, 8), expected) << "type " << numberOf(type);
     }
+}
+
+TEST_F(CharacterGraphic, ASwitchOfSheetKeepsTheWayOfThePingPong) {
+    figure.animationSpeed = 10;
+    figure.animationFrame = 4;
+    figure.animationType = Sheet::AnimationType::ANIMTYPE_REVERSE;
+    Sheet& bow = figure.subItemList.emplace_back(figure);
+    bow.name = "bow";
+    bow.path = Catalog::sResourceDir + "res/flag.png";
+    wear("four.png");
+    ASSERT_EQ(columns(4), "1232");
+
+    // A new graphic goes on from the column and the way where the last one was.
+    Resource::Character other = figure;
+    chr.ChangeGraphic(&other, &world.data);
+    EXPECT_EQ(columns(5), "10123");
+
+    // A motion starts its sheet at the first column, and a pass that was on its way back ends at the next frame.
+    ASSERT_EQ(columns(1), "2");
+    chr.playMotion("bow", 0, true, true);
+    EXPECT_FALSE(chr.isChangeMotionAvailable());
+    EXPECT_EQ(columns(3), "123");
+    EXPECT_TRUE(chr.isChangeMotionAvailable());
+
+    // A column past the end of a narrower sheet turns back from there.
+    Resource::Character narrow = figure;
+    narrow.animationFrame = 2;
+    chr.ChangeGraphic(&narrow, &world.data);
+    EXPECT_EQ(columns(3), "010");
 }
 
 TEST_F(CharacterGraphic, ALockedMotionPlaysThroughAndAnUnknownOneIsTheDefaultSheet) {

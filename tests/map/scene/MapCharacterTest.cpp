@@ -1,5 +1,7 @@
 #include "map/scene/MapCharacter.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "map/scene/EventHeightMap.h"
@@ -79,10 +81,31 @@ TEST(OccupancyGrid, AnExpandedCharacterIsFoundAroundItButBlocksOnlyItsOwnCell) {
     EXPECT_TRUE(grid.get(-1, 1).empty());
 
     grid.remove(1, 0, *wide);
-    ASSERT_EQ(grid.get(1, 0).size(), 1u);
-    EXPECT_EQ(grid.get(1, 0)[0].chr, other);
+    EXPECT_EQ(std::ranges::count(grid.get(1, 0), wide, &EventHeight::chr), 0);
+    EXPECT_EQ(std::ranges::count(grid.get(1, 0), other, &EventHeight::chr), 1);
     grid.clear();
     EXPECT_EQ(wide.use_count() + other.use_count(), 2);
+}
+
+TEST(OccupancyGrid, AComerTakesTheFirstPlaceThatWasLeft) {
+    EventHeightMap grid;
+    grid.init(2, 1, 2);
+    const auto first = std::make_shared<MapCharacter>(), second = std::make_shared<MapCharacter>(),
+               third = std::make_shared<MapCharacter>(), comer = std::make_shared<MapCharacter>();
+    for (const auto& chr : {first, second, third})
+        grid.add(chr, true, 2, 0, 0, false);
+    grid.remove(0, 0, *first);
+    grid.remove(0, 0, *third);
+    grid.remove(0, 0, *comer);
+    grid.add(comer, false, 0, 0, 0, false);
+
+    std::vector<const MapCharacter*> found;
+    for (const EventHeight& entry : grid.get(0, 0))
+        if (entry.chr)
+            found.push_back(entry.chr.get());
+    EXPECT_EQ(found, (std::vector<const MapCharacter*>{comer.get(), second.get()}));
+    grid.clear();
+    EXPECT_TRUE(std::ranges::none_of(grid.get(0, 0), [](const EventHeight& entry) { return entry.chr != nullptr; }));
 }
 
 class Walking : public testing::Test {
