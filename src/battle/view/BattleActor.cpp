@@ -84,7 +84,8 @@ void BattleActor::resetState(bool isPlayer, int count, int max) {
     playMotion("wait2");
 
     stateQueue.clear();
-    state = {};
+    // The state's option and wait stay, so a state queued next still waits out the one that was cut short.
+    state.type = ActorStateType::WAIT;
     isSteppedOut = false;
     overRidedColor.reset();
 }

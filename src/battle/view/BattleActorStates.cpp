@@ -89,6 +89,10 @@ void BattleActor::setActorState(ActorState next) {
     const State previous = state.type;
     if (next.type == previous)
         return;
+    // Written before the state may be refused, so the log shows what was asked for too.
+    const Resource::ResourceItem* graphic = mapChr->getGraphic();
+    Log::write("Set state : " + std::string(STATE_TABLE[numberOf(next.type)].name) +
+               " / To : " + (graphic ? graphic->name : "NO GRAPHIC!!"));
     state = std::move(next);
     stateCount = 0;
     if (refuses(previous, state.type)) {
@@ -103,15 +107,15 @@ void BattleActor::setActorState(ActorState next) {
 
 void BattleActor::actOutState() {
     const StateEntry& entry = STATE_TABLE[numberOf(state.type)];
-    const Resource::ResourceItem* graphic = mapChr->getGraphic();
-    Log::write("Set state : " + std::string(entry.name) + " / To : " + (graphic ? graphic->name : "NO GRAPHIC!!"));
-
     if (entry.step != Step::None)
         stepOut(entry.step == Step::Out);
     if (!entry.motion.empty())
         playMotion(state.option.empty() ? std::string(entry.motion) : state.option);
     if (state.type == State::KO && isBillboardDead())
         mapChr->freezeSheet(true);
+    // Running off the field or walking onto it, the body keeps its height.
+    if (state.type == State::ESCAPE || state.type == State::APPEAR)
+        mapChr->fixHeight = true;
 }
 
 // States do not always come in pairs, and a step may be refused at the map's edge. So an actor only steps back from

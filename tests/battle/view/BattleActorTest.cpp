@@ -1,5 +1,6 @@
 #include "battle/view/BattleViewer3DPreview.h"
 #include "battle/view/ModernGame.h"
+#include "core/Log.h"
 #include "map/scene/MapBillboard.h"
 #include "platform/gfx/Render.h"
 #include "support/Pictures.h"
@@ -45,6 +46,47 @@ TEST_F(BattleActorTest, GuardingAndLyingRefuseSomeStates) {
         actOut(*actor, {first, second});
         EXPECT_EQ(actor->getActorState(), result) << numberOf(first) << " then " << numberOf(second);
     }
+}
+
+TEST_F(BattleActorTest, LogsEveryStateItIsAskedForARefusedOneToo) {
+    startOnMap();
+    const auto actor = enemyOf(slime);
+    std::vector<std::string> log;
+    Log::setListener([&](std::string_view line) { log.emplace_back(line); });
+    actor->setActorState({State::KO});
+    actor->setActorState({State::DAMAGE});
+    actor->setActorState({State::KO});
+    Log::setListener({});
+    const std::string name = actor->mapChr->getGraphic()->name;
+    EXPECT_THAT(log, testing::ElementsAre("Set state : KO / To : " + name, "Set state : DAMAGE / To : " + name));
+    EXPECT_EQ(actor->getActorState(), State::KO);
+}
+
+TEST_F(BattleActorTest, KeepsItsHeightAsItRunsOffOrWalksOn) {
+    startOnMap();
+    for (const State state : {State::ESCAPE, State::APPEAR}) {
+        const auto actor = enemyOf(slime);
+        actor->setActorState({state});
+        EXPECT_TRUE(actor->mapChr->fixHeight) << numberOf(state);
+    }
+    const auto lying = enemyOf(slime);
+    lying->setActorState({State::KO});
+    lying->setActorState({State::APPEAR});
+    EXPECT_FALSE(lying->mapChr->fixHeight) << "a refused appearance changes nothing";
+}
+
+TEST_F(BattleActorTest, APlacementKeepsTheWaitOfTheStateItCutsShort) {
+    startOnMap();
+    const auto actor = enemyOf(slime);
+    actor->setActorState({State::CHARGE, {}, 40});
+    run(*actor, 10);
+    actor->resetState(false, 0, 1);
+    EXPECT_EQ(actor->getActorState(), State::WAIT);
+    actor->queueActorState(State::GUARD);
+    run(*actor, 25);
+    EXPECT_EQ(actor->getActorState(), State::WAIT) << "35 of the 40 frames";
+    run(*actor, 10);
+    EXPECT_EQ(actor->getActorState(), State::GUARD);
 }
 
 TEST_F(BattleActorTest, PlaysASubstituteOnlyForAStandardMotionThatItLacks) {
