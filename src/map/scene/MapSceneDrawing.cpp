@@ -130,7 +130,8 @@ void MapScene::drawPictureLayer() {
 }
 
 void MapScene::drawTint() const {
-    Graphics::DrawFillRect(0, 0, Graphics::ViewportWidth(), Graphics::ViewportHeight(), screenColor);
+    constexpr int TINT_Z_ORDER = 1;
+    Graphics::DrawFillRect(0, 0, Graphics::ViewportWidth(), Graphics::ViewportHeight(), screenColor, TINT_Z_ORDER);
 }
 
 } // namespace Tavek::Engine

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "database/resource/Bgm.h"
 #include "platform/audio/Audio.h"
+#include "platform/gfx/SpriteBatch.h"
 #include "support/FieldGame.h"
 #include "support/Pictures.h"
 
@@ -30,6 +33,17 @@ TEST_F(GameOver, AFadeLastsOneSecondAtAnyFrameRate) {
     mapScene().StartFadeIn();
     EXPECT_NEAR(stepUntil([&] { return mapScene().fadeStatus == MapScene::FadeStatus::None; }), 31, 1);
     EXPECT_EQ(mapScene().screenColor, Colors::Transparent);
+}
+
+TEST_F(GameOver, TheTintCoversTheScreenAtZOrderOne) {
+    startOnMap();
+    mapScene().SetScreenColor({200, 0, 0, 90});
+    SharpQorGfx::SpriteBatch::drawCalls.clear();
+    mapScene().Draw();
+    const auto& calls = SharpQorGfx::SpriteBatch::drawCalls;
+    const auto tint = std::ranges::find(calls, Host::Area{0, 0, 960, 540}, &SharpQorGfx::SpriteBatch::DrawCall::dest);
+    ASSERT_NE(tint, calls.end());
+    EXPECT_EQ(tint->zOrder, 1);
 }
 
 TEST_F(GameOver, ItsPictureFadesInBeforeDecideLeadsToTheTitle) {
