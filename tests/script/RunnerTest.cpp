@@ -134,8 +134,11 @@ TEST_F(Runners, ALoadedRunnerGoesOnAfterItsWaitInsideItsLoop) {
 TEST_F(Runners, UnknownAndUnsupportedCodesDoNothing) {
     startOnMap();
     Lines lines;
-    for (const int code : {-1, 41, 75, 126, 129, 130, 200})
+    // Codes that no version of the runner knows, whatever is appended to the command set.
+    for (const int code : {-1, Command::FUNC_TYPE_COUNT, Command::FUNC_TYPE_COUNT + 70, INT32_MAX})
         lines.emplace_back(Command::FuncType{code}, 1, 1);
+    for (const Command::FuncType code : {FIELD, BLANK, COMMENT, WEBBROWSER})
+        lines.emplace_back(code, 1, 1);
     for (int code = numberOf(CHANGE_PLAYER_HEIGHT); code <= numberOf(BTL_APPEAR); ++code)
         lines.emplace_back(Command::FuncType{code}, 1, 1);
     lines.push_back(mark("done"));
