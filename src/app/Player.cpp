@@ -13,6 +13,24 @@
 namespace Tavek::App {
 namespace {
 
+/// Sends the player's lines, and with --verbose the diagnostics, to standard error. It listens before the host is
+/// built, which already writes to the log, and stops listening when the run ends or fails to start.
+class LogToErrors {
+public:
+    LogToErrors(std::ostream& errors, bool verbose) {
+        const auto toErrors = [&errors](std::string_view text) { errors << text << '\n'; };
+        Log::setPlayerListener(toErrors);
+        if (verbose)
+            Log::setListener(toErrors);
+    }
+    LogToErrors(const LogToErrors&) = delete;
+    LogToErrors& operator=(const LogToErrors&) = delete;
+    ~LogToErrors() {
+        Log::setListener({});
+        Log::setPlayerListener({});
+    }
+};
+
 void play(const CommandLine& line, const EntryFactory& makeEntry, std::ostream& errors) {
     std::optional<InputScript> script;
     if (line.inputScript)
@@ -20,11 +38,8 @@ void play(const CommandLine& line, const EntryFactory& makeEntry, std::ostream& 
 
     Host::Options options = line.options;
     options.blindCaptures = options.headless && !(script && script->takesPictures());
-    Engine::GameRun run(options, [&] {
-        if (line.verbose)
-            Log::setListener([&errors](std::string_view text) { errors << text << '\n'; });
-        return makeEntry();
-    });
+    const LogToErrors log(errors, line.verbose);
+    Engine::GameRun run(options, makeEntry);
 
     FrameLoop loop(run.host(), run.entry(), line.frameLimit);
     if (script)

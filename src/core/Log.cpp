@@ -6,8 +6,12 @@ namespace Tavek::Log {
 namespace {
 
 Listener currentListener;
+Listener currentPlayerListener;
 
-const RunReset reset(RunReset::Layer::Core, [] { currentListener = nullptr; });
+const RunReset reset(RunReset::Layer::Core, [] {
+    currentListener = nullptr;
+    currentPlayerListener = nullptr;
+});
 
 } // namespace
 
@@ -16,8 +20,17 @@ void write(std::string_view line) {
         currentListener(line);
 }
 
+void tellPlayer(std::string_view line) {
+    if (currentPlayerListener)
+        currentPlayerListener(line);
+}
+
 void setListener(Listener listener) {
     currentListener = std::move(listener);
+}
+
+void setPlayerListener(Listener listener) {
+    currentPlayerListener = std::move(listener);
 }
 
 } // namespace Tavek::Log

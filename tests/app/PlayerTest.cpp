@@ -1,5 +1,6 @@
 #include "app/Player.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "host/input/InputState.h"
 #include "host/render/Display.h"
 #include "host/render/Texture.h"
+#include "host/storage/Preferences.h"
 #include "platform/Task.h"
 #include "support/Pictures.h"
 #include "support/TempFolder.h"
@@ -175,6 +177,31 @@ TEST_F(PlayerTest, DiagnosticsShowOnlyWhenVerbose) {
     EXPECT_EQ(errors.str(), "");
     runHeadless({"--frames", "1", "--verbose"});
     EXPECT_EQ(errors.str(), "something is missing\n");
+}
+
+TEST_F(PlayerTest, LostAndUnwrittenSavesAreToldWithoutVerbose) {
+    const std::string file = path("saves/preferences.db");
+    const auto setAside = [&](int number) {
+        return fmt::format("{0} is damaged and was set aside as {0}.unreadable-{1}; nothing in it could be read\n",
+                           file, number);
+    };
+    onUpdate = [] { Log::write("something is missing"); };
+    disk.write("saves/preferences.db", "no database");
+    runHeadless({"--frames", "1", "--save-dir", path("saves")});
+    EXPECT_EQ(errors.str(), setAside(1));
+    // The store writes its line while the host is built, before the game runs.
+    disk.write("saves/preferences.db", "no database");
+    runHeadless({"--frames", "1", "--save-dir", path("saves"), "--verbose"});
+    EXPECT_EQ(errors.str(), setAside(2) + "something is missing\n");
+
+    disk.write("file", "in the way");
+    onUpdate = [] {
+        engine().preferences().set("savedata/Save_00.tvs", "game");
+        EXPECT_FALSE(engine().preferences().flush());
+    };
+    runHeadless({"--frames", "1", "--save-dir", path("file")});
+    EXPECT_THAT(errors.str(), testing::StartsWith(fmt::format("Cannot write {}: ", path("file/preferences.db"))));
+    EXPECT_EQ(std::ranges::count(errors.str(), '\n'), 1);
 }
 
 TEST_F(PlayerTest, AScriptWorksKeysAndPointerFrameByFrameWithoutRendering) {

@@ -23,6 +23,10 @@ void Statement::bind(int parameter, std::string_view text) {
     check(mDatabase, sqlite3_bind_text64(mHandle.get(), parameter, text.data(), text.size(), nullptr, SQLITE_UTF8));
 }
 
+void Statement::bind(int parameter, std::int64_t number) {
+    check(mDatabase, sqlite3_bind_int64(mHandle.get(), parameter, number));
+}
+
 bool Statement::step() {
     const int result = sqlite3_step(mHandle.get());
     if (result != SQLITE_ROW && result != SQLITE_DONE)

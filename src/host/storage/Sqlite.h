@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -24,10 +25,12 @@ public:
 
     /// Parameters count from 1. The text must outlive the next `step`.
     void bind(int parameter, std::string_view text);
+    void bind(int parameter, std::int64_t number);
     /// True while there is a row to read.
     bool step();
     /// Columns count from 0.
     std::string text(int column) const;
+    std::int64_t integer(int column) const { return sqlite3_column_int64(mHandle.get(), column); }
 
 private:
     sqlite3* mDatabase;

@@ -1,15 +1,21 @@
 #include "host/storage/Preferences.h"
 
+#include <algorithm>
 #include <array>
 #include <csignal>
+#include <optional>
 #include <random>
+#include <span>
+#include <vector>
 
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/Log.h"
+#include "host/storage/Sqlite.h"
 #include "support/TempFolder.h"
 
 namespace Tavek::Host {
@@ -125,8 +131,21 @@ TEST(Preferences, AFolderThatCannotBeMadeFailsTheFlushButNotTheStart) {
     EXPECT_FALSE(store.flush());
 }
 
+/// The lines that the player is told while it lives.
+struct ToldLines {
+    ToldLines() {
+        Log::setPlayerListener([this](std::string_view line) { lines.emplace_back(line); });
+    }
+    ToldLines(const ToldLines&) = delete;
+    ToldLines& operator=(const ToldLines&) = delete;
+    ~ToldLines() { Log::setPlayerListener({}); }
+
+    std::vector<std::string> lines;
+};
+
 TEST(Preferences, EveryDamagedDatabaseIsSetAsideUnderANameOfItsOwn) {
     const TempFolder folder;
+    const ToldLines told;
     for (const char* damage : {"the first file that is no database", "the second file that is no database"}) {
         folder.write("preferences.db", damage);
         Preferences store(folder.path());
@@ -137,6 +156,136 @@ TEST(Preferences, EveryDamagedDatabaseIsSetAsideUnderANameOfItsOwn) {
     EXPECT_EQ(Preferences(folder.path()).get("slot"), "value");
     EXPECT_EQ(asText(folder.read("preferences.db.unreadable-1")), "the first file that is no database");
     EXPECT_EQ(asText(folder.read("preferences.db.unreadable-2")), "the second file that is no database");
+    const std::string file = (folder / "preferences.db").string();
+    EXPECT_EQ(told.lines,
+              (std::vector<std::string>{
+                  file + " is damaged and was set aside as " + file + ".unreadable-1; nothing in it could be read",
+                  file + " is damaged and was set aside as " + file + ".unreadable-2; nothing in it could be read",
+              }));
+}
+
+/// Three slots saved as the game saves them, each game a few pages long and made of a letter of its own.
+class DamagedPreferences : public testing::Test {
+protected:
+    static constexpr int SLOTS = 3;
+
+    DamagedPreferences() {
+        Preferences store(folder.path());
+        for (int slot = 0; slot < SLOTS; ++slot) {
+            store.set(key(slot), game(slot));
+            store.set(key(slot) + ".date", std::to_string(slot));
+        }
+        EXPECT_TRUE(store.flush());
+    }
+
+    static std::string key(int slot) { return fmt::format("savedata/Save_{:02}.tvs", slot); }
+    static std::string game(int slot) {
+        return fmt::format("game {}:", slot) + std::string(12000, static_cast<char>('a' + slot));
+    }
+    std::string line(std::string_view end) const {
+        return fmt::format("{0} is damaged and was set aside as {0}.unreadable-1; {1}", file, end);
+    }
+
+    /// Counted from 1, as the database counts them.
+    std::span<uint8_t> page(Bytes& bytes, size_t number) const {
+        const size_t size = bytes[16] == 0 && bytes[17] == 1 ? 65536 : bytes[16] << 8 | bytes[17];
+        return std::span(bytes).subspan((number - 1) * size, size);
+    }
+    /// A page that holds nothing but a part of the first slot's game, and another part after it: a zeroed last page
+    /// of a value reads as zeros, which no reader can tell from a saved value.
+    size_t pageOfTheFirstGameOnly() const {
+        Bytes bytes = folder.read("preferences.db");
+        const size_t pages = bytes.size() / page(bytes, 1).size();
+        for (size_t number = 1; number <= pages; ++number) {
+            const std::span<uint8_t> found = page(bytes, number);
+            const bool goesOn = std::any_of(found.begin(), found.begin() + 4, [](uint8_t byte) { return byte != 0; });
+            if (goesOn && std::all_of(found.begin() + 4, found.end(), [](uint8_t byte) { return byte == 'a'; }))
+                return number;
+        }
+        return 0;
+    }
+    size_t rootOfTheTable() const {
+        Sqlite::Database database(folder / "preferences.db");
+        Sqlite::Statement root = database.prepare("SELECT rootpage FROM sqlite_master WHERE name = 'preferences'");
+        return root.step() ? root.integer(0) : 0;
+    }
+    /// Returns the damaged file.
+    Bytes zero(size_t number) const {
+        Bytes bytes = folder.read("preferences.db");
+        std::ranges::fill(page(bytes, number), 0);
+        folder.write("preferences.db", bytes);
+        return bytes;
+    }
+
+    const TempFolder folder;
+    const std::string file = (folder / "preferences.db").string();
+    const ToldLines told;
+};
+
+TEST_F(DamagedPreferences, ADamagedPageCostsOnlyTheValueOnItAndTheNextSaveGoesIntoASoundFile) {
+    const size_t number = pageOfTheFirstGameOnly();
+    ASSERT_NE(number, 0u);
+    const Bytes damaged = zero(number);
+    {
+        Preferences store(folder.path());
+        EXPECT_FALSE(store.has(key(0)));
+        for (int slot = 1; slot < SLOTS; ++slot)
+            EXPECT_EQ(store.get(key(slot)), game(slot));
+        for (int slot = 0; slot < SLOTS; ++slot)
+            EXPECT_EQ(store.get(key(slot) + ".date"), std::to_string(slot));
+        EXPECT_EQ(told.lines, std::vector{line("kept 5 of its 6 entries in a fresh preferences.db")});
+        EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
+        store.set(key(0), "the next save");
+        EXPECT_TRUE(store.flush());
+    }
+    const Preferences reopened(folder.path());
+    EXPECT_EQ(reopened.get(key(0)), "the next save");
+    EXPECT_EQ(reopened.get(key(2)), game(2));
+    EXPECT_EQ(told.lines.size(), 1u);
+    EXPECT_FALSE(exists(folder / "preferences.db.unreadable-2"));
+}
+
+TEST_F(DamagedPreferences, ADamagedRootOfTheTableIsSetAsideAndTheStoreStarts) {
+    const size_t root = rootOfTheTable();
+    ASSERT_NE(root, 0u);
+    const Bytes damaged = zero(root);
+    std::optional<Preferences> store;
+    ASSERT_NO_THROW(store.emplace(folder.path()));
+    // Every row of the table is reached through its root, so the key's index only counts them.
+    EXPECT_FALSE(store->has(key(1)));
+    EXPECT_EQ(told.lines, std::vector{line("kept 0 of its 6 entries")});
+    EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
+    store->set(key(1), "the next save");
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(Preferences(folder.path()).get(key(1)), "the next save");
+}
+
+TEST_F(DamagedPreferences, WhatWasKeptServesTheRunWhenNoFreshFileCanBeWritten) {
+    const size_t number = pageOfTheFirstGameOnly();
+    ASSERT_NE(number, 0u);
+    zero(number);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{1 << 14, limit.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::optional<Preferences> store;
+    store.emplace(folder.path());
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(store->get(key(1)), game(1));
+    EXPECT_EQ(store->get(key(2)), game(2));
+    ASSERT_EQ(told.lines.size(), 1u);
+    EXPECT_THAT(told.lines[0],
+                testing::StartsWith(line("kept 5 of its 6 entries, which the next save writes, as a fresh "
+                                         "preferences.db cannot be written now: ")));
+    store->set(key(0), "the next save");
+    EXPECT_TRUE(store->flush());
+    const Preferences reopened(folder.path());
+    EXPECT_EQ(reopened.get(key(0)), "the next save");
+    EXPECT_EQ(reopened.get(key(1)), game(1));
+    EXPECT_EQ(reopened.get(key(2) + ".date"), "2");
 }
 
 } // namespace
