@@ -136,9 +136,9 @@ std::vector<ShownLine> shownLines(const MessageWindow& window, const Engine::Gam
     return shown;
 }
 
-/// A word stands alone where the wrap put it on a line that it broke off a written line, and where a page after the
-/// first holds no more, so that the player confirms a page for it. A word that the author wrote on a line by itself,
-/// such as a speaker's name, or as a whole message, such as "...", is theirs to keep.
+/// Where a word stands alone: on a line that the wrap broke off a written line, or on a page after the first that holds
+/// nothing more, which the player confirms for that one word. A word that the author wrote on a line of its own, such
+/// as a speaker's name, or as a whole message, such as "...", is theirs to keep.
 std::vector<std::string> loneWords(const MessageWindow& window, const Engine::GameMain& game, const Message& message) {
     std::vector<std::string> faults;
     std::map<int, std::pair<int, std::string>> pages;
