@@ -115,7 +115,7 @@ void addPuzzle(MapBuilder& crypt) {
         {"star", Switches::starPulled, {4, 10}, Direction::South},
     };
     constexpr int steps = std::size(order);
-    const std::string riddle = "\"First the " + marked("sun") + " climbs in the east, then the " + marked("moon") +
+    const std::string riddle = "\"First the " + marked("sun") + " in the east, then the " + marked("moon") +
                                " in the west,\nand last the " + marked("star") + " of the north.\"";
 
     Lines reset{sound(Sounds::cancel), changeLook(Models::lever, "wait"), assign(Variables::leversPulled, 0)};
@@ -148,14 +148,14 @@ Lines victory() {
         dragonSays("Enough! Take it. It is only that it's so \\idark\\i down here."),
         talk({
             suzu("You were afraid of the dark? Oh, you poor thing.", Sad),
-            mira("Here, have my everlasting candle. Nobody needs a whole lighthouse.", Glad),
+            mira("Here, have my everlasting candle.\nNobody needs a whole lighthouse.", Glad),
         }),
         jingle(Music::fanfare),
         showPicture(slot, Pictures::lantern, {384, 110}),
         receive(Items::lantern),
         hidePicture(slot),
         switchOn(Switches::lanternTaken),
-        talk({mira("Now hold on to your hats. Homeward, and up to the " + marked("lighthouse") + "!", Glad)}),
+        talk({mira("Now hold on to your hats.\nHomeward, and up to the " + marked("lighthouse") + "!", Glad)}),
         call(CommonEvents::goHome),
     };
 }
@@ -245,7 +245,7 @@ void addCrypt(Project& project) {
                 exitTo(Maps::field, Arrivals::cryptDoor, Direction::South));
     crypt.event("Arrival", {0, 0},
                 onArrival({
-                    talk({bram("Single file, and eyes ahead. The dragon will be behind that gate.")}),
+                    talk({bram("Single file, and eyes ahead.\nThe dragon will be behind that gate.")}),
                     say("In the crypt you see through " + marked("\\H[Rowan]") + "'s eyes.\n" + marked("Up") +
                         " steps forward."),
                 }));

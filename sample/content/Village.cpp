@@ -92,7 +92,7 @@ Lines opening() {
         showPicture(pictureSlot, Pictures::theft),
         tint(Colors::Transparent, 500),
         say("Until one night the dragon " + marked("Cinderwing") +
-            " tore it from the tower,\nand flew off into the north."),
+            "\ntore it from the tower, and flew off into the north."),
         hidePicture(pictureSlot),
         music(Music::village),
         watchHero(walkingShot, 1500),
@@ -128,7 +128,7 @@ Lines ending() {
         talk({
             suzu("Look, out on the water. Sails! Every one of them.", Glad),
             bram("Thirty years at that gate, and I nearly missed this.", Glad),
-            mira("I told the dragon it may visit on Sundays, to look at the light.", Glad),
+            mira("I told the dragon it may visit on Sundays,\nto look at the light.", Glad),
             rowan("You told it \\iwhat\\i?", Sad),
         }),
         showPicture(pictureSlot, Pictures::ending),
@@ -166,10 +166,10 @@ void addElder(MapBuilder& village) {
     const Lines quest{
         talk({elder("So the keeper's apprentice volunteers! Remind an old man: what is your name?")}),
         askName(Heroes::rowan),
-        showChart(says("Elder Osric", "The beast nests in the " + marked("old crypt") +
-                                          ", beyond Mistmoor.\n"
-                                          "Cross the bridge, leave by the " +
-                                          marked("north gate") + ", and keep to the road.")),
+        showChart({
+            says("Elder Osric", "The beast nests in the " + marked("old crypt") + ", beyond Mistmoor."),
+            says("Elder Osric", "Cross the bridge, leave by the " + marked("north gate") + ",\nand keep to the road."),
+        }),
         talk({
             elder("Take my chart, \\H[Rowan], and this purse. Visit the " + marked("shop") + " before you go.", Glad),
             rowan("The lantern will burn tonight. I promise.", Glad),
@@ -219,7 +219,7 @@ void addCompanions(MapBuilder& village) {
                   {
                       {.look = Models::bram,
                        .script = {talk({
-                                      bram("Halt! Three children against a dragon? Not through my gate.", Angry),
+                                      bram("Halt! Three children against a dragon?\nNot through my gate.", Angry),
                                       rowan("There are boats out there, Bram. We have to try.", Angry),
                                       bram("...Three children and one old soldier, then. Stay behind me.", Glad),
                                   }),
@@ -234,7 +234,7 @@ void addTrades(MapBuilder& village) {
         "Merchant", {21, 15},
         {{
             .look = Models::merchant,
-            .script = {talk({merchant("Dragon trouble? I have just the thing. Several just the things.", Glad)}),
+            .script = {talk({merchant("Dragon trouble? I have just the thing.\nSeveral just the things.", Glad)}),
                        shop({herb, potion, ether, remedy, feather, bomb, bell, flameSword, dreamWand, roundShield,
                              helmet, hat, mail, robe, boots},
                             talk({merchant(
@@ -270,7 +270,7 @@ void addVillagers(MapBuilder& village) {
                  " to see it with your own eyes!",
              "Was it big? Did it have teeth? How many?");
     villager("Granny", {6, 19}, Sprites::granny, 0,
-             "Fire won't bother a dragon, dear. It's the " + marked("cold") + " they can't abide.",
+             "Fire won't bother a dragon, dear.\nIt's the " + marked("cold") + " they can't abide.",
              "I knew you would. I have baked already.");
     villager("Farmer", {6, 6}, Sprites::farmer, 2,
              "The " + marked("purple bog") + " on the moor is poison. Keep to the road, or carry a Remedy.",
@@ -279,7 +279,7 @@ void addVillagers(MapBuilder& village) {
              "Twelve boats are out. Without the light, they will never clear the reef.",
              "Quick, up to the lighthouse! The sun is going down.");
     villager("Guard", {19, 6}, Models::guard, 1,
-             "Hurt in a fight? " + marked("Guard") + ", use a Herb, or just flee. Nobody is watching.",
+             "Hurt in a fight? " + marked("Guard") + ", use a Herb, or just flee.\nNobody is watching.",
              "Bram left his gate? I shall never hear the end of it.");
     village.event("Cat", {11, 16},
                   {{.look = Sprites::cat, .roam = 1, .script = {sound(Sounds::meow), says("Cat", "Mrrp.")}}});

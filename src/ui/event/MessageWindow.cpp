@@ -74,15 +74,19 @@ const MessageWindow::Style& MessageWindow::styleOf(WindowType type) const {
 }
 
 int MessageWindow::PushMessage(std::string_view str, int winAlign, WindowType winType) {
-    MessageEntry entry{
-        .id = messageCount, .text = res.game->replaceForFormat(str), .winVAligh = winAlign, .winType = winType};
-    entry.separateByCommands(framesPerCharacter(res.game->data->system.messageSpeed), styleOf(winType).textColor);
-    entry.wordWrap(res.textDrawer, toInt(WINDOW_WIDTH - 2 * textOffset.x));
-    for (MessageEntry& page : entry.splitByLines()) {
+    for (MessageEntry& page : pagesOf(str, winAlign, winType)) {
         messageQueue.push_back(std::move(page));
         ++messageCount;
     }
     return messageCount - 1;
+}
+
+std::vector<MessageEntry> MessageWindow::pagesOf(std::string_view str, int winAlign, WindowType winType) const {
+    MessageEntry entry{
+        .id = messageCount, .text = res.game->replaceForFormat(str), .winVAligh = winAlign, .winType = winType};
+    entry.separateByCommands(framesPerCharacter(res.game->data->system.messageSpeed), styleOf(winType).textColor);
+    entry.wordWrap(res.textDrawer, toInt(WINDOW_WIDTH - 2 * textOffset.x));
+    return entry.splitByLines();
 }
 
 bool MessageWindow::IsQueuedMessage(int id) const {

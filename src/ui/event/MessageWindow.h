@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string_view>
+#include <vector>
 
 #include "ui/event/MessageEntry.h"
 #include "ui/event/PopupAnimation.h"
@@ -32,6 +33,9 @@ public:
 
     /// `winAlign` is 0 for the top of the screen, 1 for the middle and 2 for the bottom. Gives the last page's id.
     int PushMessage(std::string_view str, int winAlign, WindowType winType);
+    /// The pages that `PushMessage` would queue for that text: its variables filled, its lines broken to the text's
+    /// width, three lines a page.
+    std::vector<MessageEntry> pagesOf(std::string_view str, int winAlign, WindowType winType) const;
     /// True until the player has confirmed that page.
     bool IsQueuedMessage(int id) const;
     /// While it is set the window stays open after its last page, as the question above a choice, until `Close`.
