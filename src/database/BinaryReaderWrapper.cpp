@@ -3,6 +3,7 @@
 #include "core/RunReset.h"
 #include "core/Text.h"
 #include "database/FileUtil.h"
+#include "database/RecordTypes.h"
 
 namespace Tavek::Common {
 
@@ -24,6 +25,9 @@ const RunReset reset(RunReset::Layer::Database, [] {
     BinaryReaderWrapper::currentGuid = {};
     BinaryReaderWrapper::currentEventGuid = {};
     BinaryReaderWrapper::currentEventName.clear();
+    BinaryReaderWrapper::currentFile.clear();
+    BinaryReaderWrapper::currentRecord = nullptr;
+    BinaryReaderWrapper::currentOffset = 0;
 });
 
 // A string with tabs is a table of texts, whose line breaks are spelled "\n".
@@ -80,6 +84,12 @@ std::string BinaryReaderWrapper::ReadString() {
     if (translation.wordDic)
         return translateWithWordDictionary(text);
     return text;
+}
+
+std::string BinaryReaderWrapper::currentPlace() {
+    if (!currentRecord)
+        return {};
+    return RecordTypes::describe(currentFile, *currentRecord, currentOffset) + ": ";
 }
 
 void BinaryReaderWrapper::init() {

@@ -7,6 +7,7 @@
 
 #include "core/BinaryReader.h"
 #include "core/OrderedMap.h"
+#include "database/Forward.h"
 
 namespace Tavek::Common {
 
@@ -23,6 +24,14 @@ public:
     static inline Guid currentGuid;
     static inline Guid currentEventGuid;
     static inline std::string currentEventName;
+    /// The file that the catalog reads, and the record in it with its offset while one is read, for the lines that
+    /// tell the author where something went wrong.
+    static inline std::string currentFile;
+    static inline const Rom::RomItem* currentRecord = nullptr;
+    static inline size_t currentOffset = 0;
+
+    /// Such as `Hero.tvr, Hero "Alex" at byte 17: `, to put before a line; empty outside a record.
+    static std::string currentPlace();
 
     using BinaryReader::BinaryReader;
 

@@ -194,11 +194,19 @@ public:
     static void createDlcList(bool jpPreferred);
     /// The start-up load: the game's folder, its "map" folder, then the system folder. The first record of a GUID wins.
     int load(bool autoAddNewResource = false, std::string_view useBackup = {});
-    /// Reads one catalog file. `RESULT_ERROR` when it is refused as a whole.
-    int load(ByteView file, OVERWRITE_RULES rule);
+    /// Reads one catalog file, which the lines for the author call `fileName`. `RESULT_ERROR` when it is refused as a
+    /// whole.
+    int load(ByteView file, OVERWRITE_RULES rule, std::string_view fileName = {});
     void addDlcRoms(const Guid& dlcGuid);
     /// The catalog files that could be opened, refused ones included.
     int32_t loadedFileCount() const { return loadedFiles; }
+    /// A line for each file whose root header is damaged: "... is damaged: ...".
+    const std::vector<std::string>& damagedFiles() const { return damaged; }
+    /// The file, as the game's folder names it, that a record was read from; empty for one that came from none.
+    std::string_view fileOf(const Guid& guid) const;
+    /// Logs a line for each graphic or model that a record names and the catalog lacks, and for a start map that is
+    /// not there or a start outside it. The game plays on as it is.
+    void reportAuthorMistakes() const;
     /// Brings back the records of one system file that were withdrawn or are absent.
     void restoreSystemResources(std::string_view fileName);
     static void resetCurrentRomVersion() { sRomVersion = ROM_VERSION; }
@@ -260,10 +268,13 @@ private:
     void loadFile(std::string_view path, OVERWRITE_RULES rule);
     void loadGameFolder(const std::string& folder);
     void loadSystemFolder(const std::string& folder);
-    bool loadRoot(BinaryReader& file);
+    bool loadRoot(BinaryReader& file, std::string_view fileName);
     void loadSystemContainer(BinaryReader& reader);
-    void loadRecords(BinaryReader& file, OVERWRITE_RULES rule);
-    void loadRecord(std::unique_ptr<Rom::RomItem> item, BinaryReader& body, OVERWRITE_RULES rule);
+    void loadRecords(BinaryReader& file, OVERWRITE_RULES rule, std::string_view fileName);
+    /// The record, or null when it was not registered.
+    Rom::RomItem* loadRecord(std::unique_ptr<Rom::RomItem> item, BinaryReader& body, OVERWRITE_RULES rule);
+    void reportStart() const;
+    void reportMissingGraphics() const;
     void setAside(std::unique_ptr<Rom::RomItem> item);
     void reportProgress(std::string_view path);
 
@@ -283,6 +294,9 @@ private:
     int32_t currentProgress = 0;
     int32_t maxProgress = 0;
     int32_t loadedFiles = 0;
+    std::vector<std::string> damaged;
+    std::vector<std::string> fileNames;
+    std::unordered_map<Guid, size_t> recordFiles;
 };
 
 } // namespace Tavek::Common

@@ -9,6 +9,7 @@
 #include "database/BinaryReaderWrapper.h"
 #include "database/Catalog.h"
 #include "database/DeviceFiles.h"
+#include "database/RecordTypes.h"
 #include "database/Util.h"
 #include "database/rom/GameSettings.h"
 #include "host/Engine.h"
@@ -37,6 +38,22 @@ private:
     static void set(ResourceSource source, const Guid& dlcGuid) {
         ResourceItem::sCurrentSourceMode = source;
         ResourceItem::sCurrentSourceGuid = dlcGuid;
+    }
+};
+
+/// What the lines for the author call a file that came without a name.
+std::string_view nameOr(std::string_view fileName) {
+    return fileName.empty() ? "catalog data" : fileName;
+}
+
+/// Names the file being read while it is.
+class ReadingScope {
+public:
+    explicit ReadingScope(std::string_view fileName) { BinaryReaderWrapper::currentFile = fileName; }
+    ReadingScope(const ReadingScope&) = delete;
+    ~ReadingScope() {
+        BinaryReaderWrapper::currentFile.clear();
+        BinaryReaderWrapper::currentRecord = nullptr;
     }
 };
 
@@ -172,37 +189,47 @@ void Catalog::loadFile(std::string_view path, OVERWRITE_RULES rule) {
     try {
         const Bytes file = Util::getFileStream(path);
         ++loadedFiles;
-        load(file, rule);
+        load(file, rule, path.starts_with(sResourceDir) ? path.substr(sResourceDir.size()) : path);
     } catch (const NotFound& error) {
         Log::write(error.what());
     }
 }
 
-int Catalog::load(ByteView file, OVERWRITE_RULES rule) {
+int Catalog::load(ByteView file, OVERWRITE_RULES rule, std::string_view fileName) {
     const VersionScope version;
+    const ReadingScope reading(fileName);
     BinaryReader reader(file);
-    if (!loadRoot(reader))
+    if (!loadRoot(reader, fileName))
         return RESULT_ERROR;
-    loadRecords(reader, rule);
+    loadRecords(reader, rule, fileName);
     if (auto* settings = findFirstItem<Rom::GameSettings>())
         gameSettings = settings;
     return RESULT_NOERROR;
 }
 
-bool Catalog::loadRoot(BinaryReader& file) {
-    if (asText(file.readBytes(ROM_HEADER.size())) != ROM_HEADER)
+bool Catalog::loadRoot(BinaryReader& file, std::string_view fileName) {
+    const auto refuse = [&](std::string_view why) {
+        damaged.push_back(fmt::format("{} is damaged: {}; none of its records was read", nameOr(fileName), why));
+        Log::write(damaged.back());
         return false;
+    };
+    if (asText(file.readBytes(ROM_HEADER.size())) != ROM_HEADER)
+        return refuse(fmt::format("it does not begin with \"{}\"", ROM_HEADER));
     const std::optional<ChunkHeader> header = readChunkHeader(file);
     if (!header)
-        return false;
+        return refuse("its root header is cut short or has a negative length");
     // The list of missing resources that may follow these fields is only a note for the author.
     BinaryReader body(file.readBytes(header->length));
     try {
         loadSystemContainer(body);
     } catch (const EndOfData& error) {
-        Log::write(error.what());
+        damaged.push_back(fmt::format("{} is damaged: its root header ends early: {}", nameOr(fileName), error.what()));
+        Log::write(damaged.back());
     }
-    return sRomVersion <= ROM_VERSION;
+    if (sRomVersion <= ROM_VERSION)
+        return true;
+    return refuse(
+        fmt::format("its version {} is above {}, the newest that this runtime reads", sRomVersion, ROM_VERSION));
 }
 
 void Catalog::loadSystemContainer(BinaryReader& reader) {
@@ -210,33 +237,60 @@ void Catalog::loadSystemContainer(BinaryReader& reader) {
     reader(lastUsedSwitch);
 }
 
-void Catalog::loadRecords(BinaryReader& file, OVERWRITE_RULES rule) {
+void Catalog::loadRecords(BinaryReader& file, OVERWRITE_RULES rule, std::string_view fileName) {
+    if (!fileName.empty())
+        fileNames.emplace_back(fileName);
     while (file.hasMore()) {
+        const size_t offset = file.position();
+        const bool headerStored = file.storedRemaining() >= CHUNK_HEADER_SIZE;
         const std::optional<ChunkHeader> header = readChunkHeader(file);
         if (!header) {
-            Log::write(EndOfData().what());
+            Log::write(headerStored
+                           ? fmt::format("{}, the record at byte {} has a negative length; the rest of the file "
+                                         "was not read",
+                                         nameOr(fileName), offset)
+                           : fmt::format("{}, the record header at byte {}: {}", nameOr(fileName), offset,
+                                         EndOfData().what()));
             return;
         }
+        std::unique_ptr<Rom::RomItem> item = header->type ? createItem(header->type) : nullptr;
+        if (header->length > file.storedRemaining())
+            Log::write(fmt::format("{}, the {} record at byte {} is {} bytes long, past the end of the file; the rest "
+                                   "of the file was not read",
+                                   nameOr(fileName),
+                                   header->type ? RecordTypes::shortName(*header->type) : std::string("unknown"),
+                                   offset, header->length));
         BinaryReaderWrapper body(file.readBytes(header->length), header->length);
-        if (auto item = header->type ? createItem(header->type) : nullptr)
-            loadRecord(std::move(item), body, rule);
+        if (!item)
+            continue;
+        BinaryReaderWrapper::currentRecord = item.get();
+        BinaryReaderWrapper::currentOffset = offset;
+        const Rom::RomItem* registered = loadRecord(std::move(item), body, rule);
+        BinaryReaderWrapper::currentRecord = nullptr;
+        if (registered && !fileName.empty())
+            recordFiles.insert_or_assign(registered->guId, fileNames.size() - 1);
     }
 }
 
-void Catalog::loadRecord(std::unique_ptr<Rom::RomItem> item, BinaryReader& body, OVERWRITE_RULES rule) {
+Rom::RomItem* Catalog::loadRecord(std::unique_ptr<Rom::RomItem> item, BinaryReader& body, OVERWRITE_RULES rule) {
     // A damaged record is kept, with defaults for what could not be read.
     try {
         item->load(body);
     } catch (const EndOfData& error) {
-        Log::write(error.what());
+        Log::write(BinaryReaderWrapper::currentPlace() + error.what());
     } catch (const FormatError& error) {
-        Log::write(error.what());
+        Log::write(BinaryReaderWrapper::currentPlace() + error.what());
     } catch (const NotFound& error) {
         Log::write(fmt::format("{} : {}", item->name, error.what()));
         setAside(std::move(item));
-        return;
+        return nullptr;
     }
-    addItem(std::move(item), rule);
+    return addItem(std::move(item), rule);
+}
+
+std::string_view Catalog::fileOf(const Guid& guid) const {
+    const auto found = recordFiles.find(guid);
+    return found == recordFiles.end() ? std::string_view() : std::string_view(fileNames[found->second]);
 }
 
 void Catalog::setAside(std::unique_ptr<Rom::RomItem> item) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <cxxabi.h>
+#include <fmt/format.h>
 
 #include "core/Text.h"
 #include "database/Catalog.h"
@@ -111,6 +112,16 @@ std::string fullName(std::type_index type) {
 std::string shortName(std::type_index type) {
     const std::string name = fullName(type);
     return name.substr(name.rfind('.') + 1);
+}
+
+std::string describe(std::string_view file, const Rom::RomItem& record, std::optional<size_t> offset) {
+    std::string place = file.empty() ? std::string() : fmt::format("{}, ", file);
+    place += shortName(typeid(record));
+    if (!record.name.empty())
+        place += fmt::format(" \"{}\"", record.name);
+    if (offset)
+        place += fmt::format(" at byte {}", *offset);
+    return place;
 }
 
 } // namespace Tavek::Common::RecordTypes

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 
 #include "database/Forward.h"
@@ -24,5 +26,8 @@ const Row* find(std::type_index type);
 std::string fullName(std::type_index type);
 /// Such as "Hero".
 std::string shortName(std::type_index type);
+/// Where a record stands, for a line that tells the author: such as `Hero.tvr, Hero "Alex" at byte 17`. The file, the
+/// name and the offset are left out where there is none.
+std::string describe(std::string_view file, const Rom::RomItem& record, std::optional<size_t> offset = std::nullopt);
 
 } // namespace Tavek::Common::RecordTypes

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "core/RunReset.h"
 #include "database/Catalog.h"
@@ -46,6 +47,8 @@ const RunReset dropCatalog(RunReset::Layer::Database, [] { sCatalog.reset(); });
 
 std::string whyNoGame(const Catalog& catalog) {
     const std::string folder = Host::engine().options().gameFolder.string();
+    if (!catalog.damagedFiles().empty())
+        return fmt::format("{} holds no game settings: {}", folder, fmt::join(catalog.damagedFiles(), "; "));
     if (catalog.loadedFileCount() > 0)
         return fmt::format("{} holds no game settings: none of its {} files holds the game settings record", folder,
                            Catalog::ROM_EXTENSION);
@@ -65,6 +68,7 @@ const Rom::GameSettings& loadCatalog() {
     const auto* settings = sCatalog->findFirstItem<Rom::GameSettings>();
     if (!settings)
         throw std::runtime_error(whyNoGame(*sCatalog));
+    sCatalog->reportAuthorMistakes();
     return *settings;
 }
 

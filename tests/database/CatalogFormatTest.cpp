@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Errors.h"
+#include "core/Log.h"
 #include "database/resource/Character2DAnimSet.h"
 #include "database/resource/Window.h"
 #include "support/Records.h"
@@ -101,6 +102,65 @@ TEST(CatalogFormat, RefusesAFileWithABadRoot) {
         EXPECT_EQ(catalog.load(file.bytes, NEVER), Catalog::RESULT_ERROR);
         EXPECT_THAT(catalog.getFullList(), IsEmpty());
         EXPECT_EQ(Catalog::sRomVersion, 9);
+    }
+}
+
+/// The lines logged while a file of that name is read.
+std::vector<std::string> linesOfLoading(Catalog& catalog, const ByteBuilder& file, std::string_view name) {
+    std::vector<std::string> lines;
+    Log::setListener([&](std::string_view line) { lines.emplace_back(line); });
+    catalog.load(file.bytes, NEVER, name);
+    Log::setListener({});
+    return lines;
+}
+
+TEST(CatalogFormat, ADamagedRootIsReportedAsDamaged) {
+    const auto withRecord = [](ByteBuilder file) { return file.i32(18).i16(IGNORE).raw(head(1, "x").bytes); };
+    const std::string notRead = "; none of its records was read";
+    const std::pair<ByteBuilder, std::string> refused[] = {
+        {{}, "it does not begin with \"TAVEK\"" + notRead},
+        {withRecord(ByteBuilder().raw(asBytes("TAVEX")).i32(6).i16(1).i16(9).i32(0)),
+         "it does not begin with \"TAVEK\"" + notRead},
+        {withRecord(CatalogBytes(10)), "its version 10 is above 9, the newest that this runtime reads" + notRead},
+        {withRecord(ByteBuilder().raw(asBytes("TAVEK")).i32(-6).i16(1)),
+         "its root header is cut short or has a negative length" + notRead},
+        {ByteBuilder().raw(asBytes("TAVEK")).i32(6).u8(1),
+         "its root header is cut short or has a negative length" + notRead},
+    };
+    for (const auto& [file, why] : refused) {
+        SCOPED_TRACE(why);
+        Catalog catalog;
+        const std::string line = "Skill.tvr is damaged: " + why;
+        EXPECT_THAT(linesOfLoading(catalog, file, "Skill.tvr"), ElementsAre(line));
+        EXPECT_THAT(catalog.damagedFiles(), ElementsAre(line));
+    }
+
+    Catalog catalog;
+    EXPECT_THAT(linesOfLoading(catalog, withRecord(ByteBuilder().raw(asBytes("TAVEK")).i32(2).i16(1).i16(9)), "a.tvr"),
+                ElementsAre("a.tvr is damaged: its root header ends early: Unexpected end of data."));
+    EXPECT_THAT(namesOf(catalog.getFullList()), ElementsAre("x")) << "the records after it are still read";
+}
+
+TEST(CatalogFormat, SaysWhereTheDataEndsTooSoon) {
+    const std::pair<ByteBuilder, std::string> cases[] = {
+        {CatalogBytes().i32(1000).i16(IGNORE).raw(head(1, "long").bytes).i32(18).i16(IGNORE).raw(head(2, "lost").bytes),
+         "Hero.tvr, the IgnoreItem record at byte 17 is 1000 bytes long, past the end of the file; the rest of the "
+         "file "
+         "was not read"},
+        {CatalogBytes().record(IGNORE, ByteBuilder().guid(testGuid(2))),
+         "Hero.tvr, IgnoreItem at byte 17: Unexpected end of data."},
+        {CatalogBytes().record(IGNORE, head(1, "a")).record(IGNORE, ByteBuilder().guid(testGuid(2))),
+         "Hero.tvr, IgnoreItem at byte 41: Unexpected end of data."},
+        {CatalogBytes().u8(1).u8(2).u8(3), "Hero.tvr, the record header at byte 17: Unexpected end of data."},
+        {CatalogBytes().i32(-1).i16(IGNORE).raw(head(1, "after").bytes),
+         "Hero.tvr, the record at byte 17 has a negative length; the rest of the file was not read"},
+        {CatalogBytes().record(4352, head(4, "bad DLC").text("dlc:short")),
+         "Hero.tvr, ResourceItem \"bad DLC\" at byte 17: Malformed DLC path: dlc:short"},
+    };
+    for (const auto& [file, expected] : cases) {
+        Catalog catalog;
+        EXPECT_THAT(linesOfLoading(catalog, file, "Hero.tvr"), ElementsAre(expected));
+        EXPECT_THAT(catalog.damagedFiles(), IsEmpty());
     }
 }
 

@@ -4,8 +4,10 @@
 #include <sstream>
 
 #include "app/Player.h"
+#include "core/Log.h"
 #include "core/Text.h"
 #include "database/resource/Se.h"
+#include "database/rom/Event.h"
 #include "host/assets/AssetList.h"
 #include "host/render/Display.h"
 #include "host/scene/World.h"
@@ -137,6 +139,58 @@ TEST(HostEntry, AGameThatCannotStartSaysWhyInOneLine) {
         EXPECT_NE(status, 0);
         EXPECT_EQ(errors, "tavek-player: " + game.files.path().string() + expected + "\n");
     }
+}
+
+TEST(HostEntry, AGameWhoseSettingsFileIsDamagedSaysSoInItsOneLine) {
+    TestGame game;
+    game.save();
+    std::filesystem::resize_file(game.files / "GameSettings.tvr", 3);
+    const auto [status, errors] = play(game);
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(errors,
+              "tavek-player: " + game.files.path().string() +
+                  " holds no game settings: gamesettings.tvr is damaged: it does not begin with \"TAVEK\"; none "
+                  "of its records was read\n");
+}
+
+/// The lines logged while the game starts.
+std::vector<std::string> startLogging(TestGame& game) {
+    std::vector<std::string> lines;
+    Log::setListener([&](std::string_view line) { lines.emplace_back(line); });
+    game.start();
+    Log::setListener({});
+    return lines;
+}
+
+TEST(HostEntry, StartUpNamesTheStartAndTheGraphicsThatLeadNowhere) {
+    const std::string settingsPlace = "gamesettings.tvr, GameSettings \"Test Quest\": ";
+    const std::string unknown = testGuid(77).toString();
+    const std::pair<std::function<void(TestGame&)>, std::string> cases[] = {
+        {[&](TestGame& game) { game.settings.startMap = testGuid(77); },
+         settingsPlace + "its start map " + unknown +
+             " is in no catalog file; the first map, \"Field\" (map/map_000.tvr), is played instead"},
+        {[](TestGame& game) { game.settings.startX = TestGame::MAP_SIDE; },
+         settingsPlace + "its start (10, 4) lies outside the start map \"Field\" (map/map_000.tvr), of 10 x 10 cells"},
+        {[](TestGame& game) { game.hero.graphic = testGuid(77); },
+         "hero.tvr, Hero \"Ada\": its graphic " + unknown + " names no resource"},
+        {[](TestGame& game) {
+             auto& villager = game.add<Rom::Event>("Villager");
+             villager.sheetList.resize(2);
+             villager.sheetList[1].graphic = testGuid(77);
+             game.map.addEvent(std::make_shared<Rom::Map::EventRef>(Rom::Map::EventRef{{1, 1}, villager.guId}));
+         },
+         "map/map_000.tvr, Event \"Villager\": the graphic of its page 2 " + unknown + " names no resource"},
+    };
+    for (const auto& [mistake, expected] : cases) {
+        SCOPED_TRACE(expected);
+        TestGame game;
+        mistake(game);
+        EXPECT_THAT(startLogging(game), testing::Contains(expected));
+    }
+
+    TestGame sound;
+    for (const std::string& line : startLogging(sound))
+        EXPECT_FALSE(line.ends_with("names no resource") || line.starts_with(settingsPlace)) << line;
 }
 
 TEST(HeldFrame, CoversTheSceneThroughTheFrameThatReleasesIt) {

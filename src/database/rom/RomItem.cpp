@@ -48,7 +48,7 @@ void RomItem::readChunkWith(BinaryReader& reader, const std::function<void(Binar
     try {
         readBody(body);
     } catch (const EndOfData& error) {
-        Log::write(error.what());
+        Log::write(BinaryReaderWrapper::currentPlace() + error.what());
     }
 }
 
