@@ -200,8 +200,8 @@ public:
     void addDlcRoms(const Guid& dlcGuid);
     /// The catalog files that could be opened, refused ones included.
     int32_t loadedFileCount() const { return loadedFiles; }
-    /// A line for each file whose root header is damaged: "... is damaged: ...".
-    const std::vector<std::string>& damagedFiles() const { return damaged; }
+    /// A line for each file whose root header is damaged ("... is damaged: ...") or too new ("... is too new: ...").
+    const std::vector<std::string>& refusedFiles() const { return refused; }
     /// The file, as the game's folder names it, that a record was read from; empty for one that came from none.
     std::string_view fileOf(const Guid& guid) const;
     /// Logs a line for each graphic or model that a record names and the catalog lacks, and for a start map that is
@@ -294,7 +294,7 @@ private:
     int32_t currentProgress = 0;
     int32_t maxProgress = 0;
     int32_t loadedFiles = 0;
-    std::vector<std::string> damaged;
+    std::vector<std::string> refused;
     std::vector<std::string> fileNames;
     std::unordered_map<Guid, size_t> recordFiles;
 };

@@ -208,9 +208,12 @@ int Catalog::load(ByteView file, OVERWRITE_RULES rule, std::string_view fileName
 }
 
 bool Catalog::loadRoot(BinaryReader& file, std::string_view fileName) {
+    const auto report = [&](std::string line) {
+        refused.push_back(std::move(line));
+        Log::write(refused.back());
+    };
     const auto refuse = [&](std::string_view why) {
-        damaged.push_back(fmt::format("{} is damaged: {}; none of its records was read", nameOr(fileName), why));
-        Log::write(damaged.back());
+        report(fmt::format("{} is damaged: {}; none of its records was read", nameOr(fileName), why));
         return false;
     };
     if (asText(file.readBytes(ROM_HEADER.size())) != ROM_HEADER)
@@ -223,13 +226,15 @@ bool Catalog::loadRoot(BinaryReader& file, std::string_view fileName) {
     try {
         loadSystemContainer(body);
     } catch (const EndOfData& error) {
-        damaged.push_back(fmt::format("{} is damaged: its root header ends early: {}", nameOr(fileName), error.what()));
-        Log::write(damaged.back());
+        report(fmt::format("{} is damaged: its root header ends early: {}", nameOr(fileName), error.what()));
     }
     if (sRomVersion <= ROM_VERSION)
         return true;
-    return refuse(
-        fmt::format("its version {} is above {}, the newest that this runtime reads", sRomVersion, ROM_VERSION));
+    // A file from a newer editor is sound, so it is not called damaged.
+    report(fmt::format("{} is too new: its version {} is above {}, the newest that this runtime reads; none of its "
+                       "records was read",
+                       nameOr(fileName), sRomVersion, ROM_VERSION));
+    return false;
 }
 
 void Catalog::loadSystemContainer(BinaryReader& reader) {

@@ -47,8 +47,8 @@ const RunReset dropCatalog(RunReset::Layer::Database, [] { sCatalog.reset(); });
 
 std::string whyNoGame(const Catalog& catalog) {
     const std::string folder = Host::engine().options().gameFolder.string();
-    if (!catalog.damagedFiles().empty())
-        return fmt::format("{} holds no game settings: {}", folder, fmt::join(catalog.damagedFiles(), "; "));
+    if (!catalog.refusedFiles().empty())
+        return fmt::format("{} holds no game settings: {}", folder, fmt::join(catalog.refusedFiles(), "; "));
     if (catalog.loadedFileCount() > 0)
         return fmt::format("{} holds no game settings: none of its {} files holds the game settings record", folder,
                            Catalog::ROM_EXTENSION);

@@ -121,7 +121,6 @@ TEST(CatalogFormat, ADamagedRootIsReportedAsDamaged) {
         {{}, "it does not begin with \"TAVEK\"" + notRead},
         {withRecord(ByteBuilder().raw(asBytes("TAVEX")).i32(6).i16(1).i16(9).i32(0)),
          "it does not begin with \"TAVEK\"" + notRead},
-        {withRecord(CatalogBytes(10)), "its version 10 is above 9, the newest that this runtime reads" + notRead},
         {withRecord(ByteBuilder().raw(asBytes("TAVEK")).i32(-6).i16(1)),
          "its root header is cut short or has a negative length" + notRead},
         {ByteBuilder().raw(asBytes("TAVEK")).i32(6).u8(1),
@@ -132,7 +131,14 @@ TEST(CatalogFormat, ADamagedRootIsReportedAsDamaged) {
         Catalog catalog;
         const std::string line = "Skill.tvr is damaged: " + why;
         EXPECT_THAT(linesOfLoading(catalog, file, "Skill.tvr"), ElementsAre(line));
-        EXPECT_THAT(catalog.damagedFiles(), ElementsAre(line));
+        EXPECT_THAT(catalog.refusedFiles(), ElementsAre(line));
+    }
+    {
+        Catalog catalog;
+        const std::string line =
+            "Skill.tvr is too new: its version 10 is above 9, the newest that this runtime reads" + notRead;
+        EXPECT_THAT(linesOfLoading(catalog, withRecord(CatalogBytes(10)), "Skill.tvr"), ElementsAre(line));
+        EXPECT_THAT(catalog.refusedFiles(), ElementsAre(line));
     }
 
     Catalog catalog;
@@ -160,7 +166,7 @@ TEST(CatalogFormat, SaysWhereTheDataEndsTooSoon) {
     for (const auto& [file, expected] : cases) {
         Catalog catalog;
         EXPECT_THAT(linesOfLoading(catalog, file, "Hero.tvr"), ElementsAre(expected));
-        EXPECT_THAT(catalog.damagedFiles(), IsEmpty());
+        EXPECT_THAT(catalog.refusedFiles(), IsEmpty());
     }
 }
 
