@@ -200,7 +200,9 @@ TEST_F(PlayerTest, LostAndUnwrittenSavesAreToldWithoutVerbose) {
         EXPECT_FALSE(engine().preferences().flush());
     };
     runHeadless({"--frames", "1", "--save-dir", path("file")});
-    EXPECT_THAT(errors.str(), testing::StartsWith(fmt::format("Cannot write {}: ", path("file/preferences.db"))));
+    const std::string told = fmt::format("Cannot write {}: ", path("file/preferences.db"));
+    EXPECT_THAT(errors.str(), testing::StartsWith(told));
+    EXPECT_THAT(errors.str().substr(told.size()), testing::HasSubstr("Not a directory")) << "the cause";
     EXPECT_EQ(std::ranges::count(errors.str(), '\n'), 1);
 }
 

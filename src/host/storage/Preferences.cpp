@@ -28,15 +28,8 @@ Preferences::Preferences(const fs::path& folder) {
     if (std::error_code ignored; !fs::exists(mFile, ignored))
         return;
     try {
-        try {
-            read();
-            return;
-        } catch (const Sqlite::Error& error) {
-            if (!isDamage(error))
-                throw;
-        }
-        const size_t found = salvage();
-        setAside(found);
+        if (!read())
+            recover();
     } catch (const Sqlite::Error& error) {
         throw std::runtime_error(fmt::format("cannot read the saved games in {}: {}", mFile.string(), error.what()));
     }
@@ -54,19 +47,21 @@ void Preferences::set(std::string key, std::string value) {
 bool Preferences::flush() {
     Values changes = std::exchange(mPending, {});
     try {
-        if (mUnwritten) {
+        if (mDamaged) {
             Values all = mStored;
             for (const auto& [key, value] : changes)
                 all[key] = value;
-            write(all);
+            const fs::path aside = replaceDamaged(all);
+            Log::tellPlayer(fmt::format("{} is damaged and was set aside as {}; what was kept of it is in a fresh {}",
+                                        mFile.string(), aside.string(), mFile.filename().string()));
         } else if (!mFile.empty() && !changes.empty()) {
-            write(changes);
+            write(mFile, changes);
         }
     } catch (const std::runtime_error& error) {
         Log::tellPlayer(fmt::format("Cannot write {}: {}", mFile.string(), error.what()));
         return false;
     }
-    mUnwritten = false;
+    mDamaged = false;
     for (auto& [key, value] : changes)
         mStored[key] = std::move(value);
     return true;
@@ -80,14 +75,50 @@ const std::string* Preferences::find(std::string_view key) const {
     return nullptr;
 }
 
-void Preferences::read() {
-    Sqlite::Database database(mFile);
-    // A first flush that was cut short leaves a sound database without the table.
-    if (!database.prepare("SELECT 1 FROM sqlite_master WHERE name = 'preferences'").step())
-        return;
-    Sqlite::Statement rows = database.prepare("SELECT key, value FROM preferences");
-    while (rows.step())
-        mStored[rows.text(0)] = rows.text(1);
+bool Preferences::read() {
+    try {
+        Sqlite::Database database(mFile);
+        // A first flush that was cut short leaves a sound database without the table.
+        if (!database.prepare("SELECT 1 FROM sqlite_master WHERE name = 'preferences'").step())
+            return true;
+        Sqlite::Statement rows = database.prepare("SELECT key, value FROM preferences");
+        while (rows.step())
+            mStored[rows.text(0)] = rows.text(1);
+        // A damaged page of the key's index, or a file cut short within a page, may read without an error here, yet
+        // would fail or spoil every later save.
+        Sqlite::Statement check = database.prepare("PRAGMA quick_check(1)");
+        return check.step() && check.text(0) == "ok";
+    } catch (const Sqlite::Error& error) {
+        if (!isDamage(error))
+            throw;
+        return false;
+    }
+}
+
+/// Keeps what still reads of the damaged database, and tells the player what became of it.
+void Preferences::recover() {
+    const size_t found = salvage();
+    std::string line = fmt::format("{} is damaged", mFile.string());
+    if (mStored.empty()) {
+        try {
+            line += fmt::format(" and was set aside as {}; ", setAside().string());
+        } catch (const fs::filesystem_error& error) {
+            line += fmt::format(" and cannot be set aside ({}); ", error.code().message());
+        }
+        line += found == 0 ? "nothing in it could be read" : fmt::format("kept 0 of its {} entries", found);
+    } else {
+        try {
+            line += fmt::format(" and was set aside as {}; kept {} of its {} entries in a fresh {}",
+                                replaceDamaged(mStored).string(), mStored.size(), found, mFile.filename().string());
+        } catch (const std::runtime_error& error) {
+            // Left in its place, it gives its saves again to the next run, which may be able to write.
+            mDamaged = true;
+            line += fmt::format("; kept {} of its {} entries for this run, and it stays where it is until a save "
+                                "can write a fresh {}: {}",
+                                mStored.size(), found, mFile.filename().string(), error.what());
+        }
+    }
+    Log::tellPlayer(line);
 }
 
 /// Reads each row on its own, so that a damaged page costs only the rows that stand on it, and keeps those that read
@@ -96,9 +127,12 @@ void Preferences::read() {
 size_t Preferences::salvage() {
     mStored.clear();
     Sqlite::Database database(mFile);
+    // Lets a file that was cut short at a page's end be read up to where it ends.
+    database.execute("PRAGMA writable_schema = ON");
     std::set<std::int64_t> rows;
-    for (const char* list : {"SELECT rowid FROM preferences NOT INDEXED",
-                             "SELECT rowid FROM preferences INDEXED BY sqlite_autoindex_preferences_1"}) {
+    for (const char* list : {"SELECT rowid FROM preferences NOT INDEXED WHERE key IS NOT NULL",
+                             "SELECT rowid FROM preferences INDEXED BY sqlite_autoindex_preferences_1 "
+                             "WHERE key IS NOT NULL"}) {
         try {
             Sqlite::Statement listed = database.prepare(list);
             while (listed.step())
@@ -110,7 +144,8 @@ size_t Preferences::salvage() {
     }
     for (const std::int64_t rowid : rows) {
         try {
-            Sqlite::Statement row = database.prepare("SELECT key, value FROM preferences WHERE rowid = ?");
+            Sqlite::Statement row = database.prepare(
+                "SELECT key, value FROM preferences WHERE rowid = ? AND key IS NOT NULL AND value IS NOT NULL");
             row.bind(1, rowid);
             if (row.step())
                 mStored[row.text(0)] = row.text(1);
@@ -122,9 +157,9 @@ size_t Preferences::salvage() {
     return rows.size();
 }
 
-void Preferences::write(const Values& changes) const {
-    fs::create_directories(mFile.parent_path());
-    Sqlite::Database database(mFile);
+void Preferences::write(const fs::path& file, const Values& changes) {
+    fs::create_directories(file.parent_path());
+    Sqlite::Database database(file);
     database.execute("PRAGMA synchronous = EXTRA;"
                      "BEGIN IMMEDIATE;"
                      "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)");
@@ -137,33 +172,36 @@ void Preferences::write(const Values& changes) const {
     database.execute("COMMIT");
 }
 
-/// Moves the damaged database out of the way, never over another, and puts what was kept of it into a fresh one, so
-/// that the next save goes into a sound file.
-void Preferences::setAside(size_t found) {
+/// Writes the values into a fresh database beside the damaged one, and only once that holds them sets the damaged one
+/// aside and puts the fresh one in its place. Throws, with the damaged database where it was, when it cannot.
+fs::path Preferences::replaceDamaged(const Values& values) const {
+    const fs::path fresh = mFile.string() + ".fresh";
+    const auto removeFresh = [&] {
+        std::error_code ignored;
+        fs::remove(fresh, ignored);
+        fs::remove(fresh.string() + "-journal", ignored);
+    };
+    removeFresh();
+    try {
+        write(fresh, values);
+        const fs::path aside = setAside();
+        fs::rename(fresh, mFile);
+        return aside;
+    } catch (const std::runtime_error&) {
+        removeFresh();
+        throw;
+    }
+}
+
+/// Moves the damaged database out of the way, never over another file. Gives its new name.
+fs::path Preferences::setAside() const {
     fs::path aside;
     int number = 1;
     do {
         aside = fmt::format("{}.unreadable-{}", mFile.string(), number++);
     } while (fs::exists(aside));
     fs::rename(mFile, aside);
-
-    std::string line = fmt::format("{} is damaged and was set aside as {}; ", mFile.string(), aside.string());
-    if (found == 0) {
-        line += "nothing in it could be read";
-    } else if (mStored.empty()) {
-        line += fmt::format("kept 0 of its {} entries", found);
-    } else {
-        line += fmt::format("kept {} of its {} entries", mStored.size(), found);
-        try {
-            write(mStored);
-            line += fmt::format(" in a fresh {}", mFile.filename().string());
-        } catch (const std::runtime_error& error) {
-            mUnwritten = true;
-            line += fmt::format(", which the next save writes, as a fresh {} cannot be written now: {}",
-                                mFile.filename().string(), error.what());
-        }
-    }
-    Log::tellPlayer(line);
+    return aside;
 }
 
 } // namespace Tavek::Host

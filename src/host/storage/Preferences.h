@@ -13,9 +13,10 @@ namespace Tavek::Host {
 class Preferences {
 public:
     /// Without a folder the store lives in memory. A damaged database is read row by row, so that a damaged page costs
-    /// only the values on it; then it is set aside, the player is told so, and what could be read goes at once into a
-    /// fresh database, or stays in memory until a flush succeeds. Throws std::runtime_error for a database that may be
-    /// sound but cannot be read now, as starting without it would hide its saves.
+    /// only the values on it; what could be read goes at once into a fresh database, the damaged one is set aside, and
+    /// the player is told so. Where no fresh database can be written, the damaged one stays in its place for the next
+    /// run, and what was read serves this one until a flush can write it. Throws std::runtime_error for a database
+    /// that may be sound but cannot be read now, as starting without it would hide its saves.
     explicit Preferences(const std::filesystem::path& folder = {});
 
     bool has(std::string_view key) const { return find(key) != nullptr; }
@@ -30,16 +31,20 @@ private:
     using Values = std::map<std::string, std::string, std::less<>>;
 
     const std::string* find(std::string_view key) const;
-    void read();
+    /// False when the database is damaged.
+    bool read();
+    void recover();
     size_t salvage();
-    void write(const Values& changes) const;
-    void setAside(size_t found);
+    static void write(const std::filesystem::path& file, const Values& changes);
+    std::filesystem::path replaceDamaged(const Values& values) const;
+    std::filesystem::path setAside() const;
 
     std::filesystem::path mFile;
     Values mStored;
     Values mPending;
-    /// True while what was kept of a damaged database is in no fresh one yet.
-    bool mUnwritten = false;
+    /// True while the damaged database that `mStored` was kept from still stands in its place, as no fresh one could
+    /// be written yet.
+    bool mDamaged = false;
 };
 
 } // namespace Tavek::Host

@@ -204,9 +204,11 @@ protected:
         }
         return 0;
     }
-    size_t rootOfTheTable() const {
+    /// The first page of the table, or of its key's index.
+    size_t rootOf(std::string_view tree) const {
         Sqlite::Database database(folder / "preferences.db");
-        Sqlite::Statement root = database.prepare("SELECT rootpage FROM sqlite_master WHERE name = 'preferences'");
+        Sqlite::Statement root = database.prepare("SELECT rootpage FROM sqlite_master WHERE name = ?");
+        root.bind(1, tree);
         return root.step() ? root.integer(0) : 0;
     }
     /// Returns the damaged file.
@@ -246,7 +248,7 @@ TEST_F(DamagedPreferences, ADamagedPageCostsOnlyTheValueOnItAndTheNextSaveGoesIn
 }
 
 TEST_F(DamagedPreferences, ADamagedRootOfTheTableIsSetAsideAndTheStoreStarts) {
-    const size_t root = rootOfTheTable();
+    const size_t root = rootOf("preferences");
     ASSERT_NE(root, 0u);
     const Bytes damaged = zero(root);
     std::optional<Preferences> store;
@@ -260,10 +262,48 @@ TEST_F(DamagedPreferences, ADamagedRootOfTheTableIsSetAsideAndTheStoreStarts) {
     EXPECT_EQ(Preferences(folder.path()).get(key(1)), "the next save");
 }
 
+TEST_F(DamagedPreferences, ADamagedIndexThatReadsWithoutAnErrorIsFoundAndEveryRowKept) {
+    const size_t index = rootOf("sqlite_autoindex_preferences_1");
+    ASSERT_NE(index, 0u);
+    const Bytes damaged = zero(index);
+    {
+        Preferences store(folder.path());
+        for (int slot = 0; slot < SLOTS; ++slot)
+            EXPECT_EQ(store.get(key(slot)), game(slot));
+        EXPECT_EQ(told.lines, std::vector{line("kept 6 of its 6 entries in a fresh preferences.db")});
+        EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
+        store.set(key(1), "the next save");
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_EQ(Preferences(folder.path()).get(key(1)), "the next save");
+}
+
+TEST_F(DamagedPreferences, AFileCutShortAtAPageKeepsWhatStandsBeforeTheCut) {
+    Bytes bytes = folder.read("preferences.db");
+    const size_t size = page(bytes, 1).size();
+    const std::span<uint8_t> last = page(bytes, bytes.size() / size);
+    for (const char letter : {'a', 'b'}) {
+        const std::string part(16, letter);
+        ASSERT_TRUE(std::ranges::search(last, part).empty()) << "the last page holds nothing of the first two games";
+    }
+    bytes.resize(bytes.size() - size);
+    folder.write("preferences.db", bytes);
+
+    const Preferences store(folder.path());
+    EXPECT_EQ(store.get(key(0)), game(0));
+    EXPECT_EQ(store.get(key(1)), game(1));
+    EXPECT_FALSE(store.has(key(2)));
+    ASSERT_EQ(told.lines.size(), 1u);
+    EXPECT_THAT(told.lines[0], testing::StartsWith(fmt::format("{0} is damaged and was set aside as {0}.unreadable-1; "
+                                                               "kept 4 of its ",
+                                                               file)));
+    EXPECT_EQ(folder.read("preferences.db.unreadable-1"), bytes);
+}
+
 TEST_F(DamagedPreferences, WhatWasKeptServesTheRunWhenNoFreshFileCanBeWritten) {
     const size_t number = pageOfTheFirstGameOnly();
     ASSERT_NE(number, 0u);
-    zero(number);
+    const Bytes damaged = zero(number);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit small{1 << 14, limit.rlim_max};
@@ -278,14 +318,23 @@ TEST_F(DamagedPreferences, WhatWasKeptServesTheRunWhenNoFreshFileCanBeWritten) {
     EXPECT_EQ(store->get(key(2)), game(2));
     ASSERT_EQ(told.lines.size(), 1u);
     EXPECT_THAT(told.lines[0],
-                testing::StartsWith(line("kept 5 of its 6 entries, which the next save writes, as a fresh "
-                                         "preferences.db cannot be written now: ")));
+                testing::StartsWith(fmt::format("{} is damaged; kept 5 of its 6 entries for this run, and it stays "
+                                                "where it is until a save can write a fresh preferences.db: ",
+                                                file)));
+    // Left in its place, so that a run that ends without a save loses nothing.
+    EXPECT_EQ(folder.read("preferences.db"), damaged);
+    EXPECT_FALSE(exists(folder / "preferences.db.unreadable-1"));
+    EXPECT_FALSE(exists(folder / "preferences.db.fresh"));
+
     store->set(key(0), "the next save");
     EXPECT_TRUE(store->flush());
+    EXPECT_EQ(told.lines.back(), line("what was kept of it is in a fresh preferences.db"));
+    EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
     const Preferences reopened(folder.path());
     EXPECT_EQ(reopened.get(key(0)), "the next save");
     EXPECT_EQ(reopened.get(key(1)), game(1));
     EXPECT_EQ(reopened.get(key(2) + ".date"), "2");
+    EXPECT_EQ(told.lines.size(), 2u);
 }
 
 } // namespace
