@@ -1,5 +1,6 @@
 #include "database/BinaryReaderWrapper.h"
 
+#include "core/Log.h"
 #include "core/RunReset.h"
 #include "core/Text.h"
 #include "database/FileUtil.h"
@@ -28,6 +29,7 @@ const RunReset reset(RunReset::Layer::Database, [] {
     BinaryReaderWrapper::currentFile.clear();
     BinaryReaderWrapper::currentRecord = nullptr;
     BinaryReaderWrapper::currentOffset = 0;
+    BinaryReaderWrapper::currentRecordCut = false;
 });
 
 // A string with tabs is a table of texts, whose line breaks are spelled "\n".
@@ -90,6 +92,11 @@ std::string BinaryReaderWrapper::currentPlace() {
     if (!currentRecord)
         return {};
     return RecordTypes::describe(currentFile, *currentRecord, currentOffset) + ": ";
+}
+
+void BinaryReaderWrapper::reportError(const std::exception& error) {
+    if (!currentRecordCut)
+        Log::write(currentPlace() + error.what());
 }
 
 void BinaryReaderWrapper::init() {

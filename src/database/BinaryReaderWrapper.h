@@ -29,9 +29,14 @@ public:
     static inline std::string currentFile;
     static inline const Rom::RomItem* currentRecord = nullptr;
     static inline size_t currentOffset = 0;
+    /// Whether the record's length runs past the end of its file, which has been told already.
+    static inline bool currentRecordCut = false;
 
     /// Such as `Hero.tvr, Hero "Alex" at byte 17: `, to put before a line; empty outside a record.
     static std::string currentPlace();
+    /// Logs what stopped the reading of a record, after the place; nothing for a record already told to be cut short,
+    /// whose end comes too soon anyway.
+    static void reportError(const std::exception& error);
 
     using BinaryReader::BinaryReader;
 

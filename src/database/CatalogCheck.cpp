@@ -1,5 +1,7 @@
 // Mistakes of the author that the game plays through without a word: it only logs them.
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/Log.h"
@@ -59,8 +61,15 @@ void Catalog::reportMissingGraphics() const {
         Log::write(fmt::format("{}: {} {} names no resource", RecordTypes::describe(fileOf(record.guId), record), what,
                                graphic.toString()));
     };
+    const auto* settings = findFirstItem<Rom::GameSettings>();
+    const auto isCommon = [&](const Rom::Event& event) {
+        return settings && std::ranges::find(settings->commonEvents, event.guId) != settings->commonEvents.end();
+    };
     for (const Rom::RomItem* item : itemList) {
         if (const auto* event = dynamic_cast<const Rom::Event*>(item)) {
+            // A common event is never seen, so its pages' graphics are never looked for.
+            if (isCommon(*event))
+                continue;
             for (size_t page = 0; page < event->sheetList.size(); ++page)
                 check(*event, fmt::format("the graphic of its page {}", page + 1), event->sheetList[page].graphic);
         } else if (const auto* hero = dynamic_cast<const Rom::Hero*>(item)) {
@@ -72,7 +81,8 @@ void Catalog::reportMissingGraphics() const {
             check(*effect, "its graphic", effect->graphic);
             for (const Guid& sheet : effect->extraGraphic)
                 check(*effect, "its further graphic", sheet);
-        } else if (const auto* map = dynamic_cast<const Rom::Map*>(item)) {
+        } else if (const auto* map = dynamic_cast<const Rom::Map*>(item);
+                   map && map->bgType == Rom::Map::BgType::MODEL) {
             check(*map, "its sky model", map->skyModel);
         }
     }

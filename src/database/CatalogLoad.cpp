@@ -54,6 +54,7 @@ public:
     ~ReadingScope() {
         BinaryReaderWrapper::currentFile.clear();
         BinaryReaderWrapper::currentRecord = nullptr;
+        BinaryReaderWrapper::currentRecordCut = false;
     }
 };
 
@@ -189,7 +190,7 @@ void Catalog::loadFile(std::string_view path, OVERWRITE_RULES rule) {
     try {
         const Bytes file = Util::getFileStream(path);
         ++loadedFiles;
-        load(file, rule, path.starts_with(sResourceDir) ? path.substr(sResourceDir.size()) : path);
+        load(file, rule, FileUtil::getFileStreamName(path));
     } catch (const NotFound& error) {
         Log::write(error.what());
     }
@@ -259,7 +260,8 @@ void Catalog::loadRecords(BinaryReader& file, OVERWRITE_RULES rule, std::string_
             return;
         }
         std::unique_ptr<Rom::RomItem> item = header->type ? createItem(header->type) : nullptr;
-        if (header->length > file.storedRemaining())
+        BinaryReaderWrapper::currentRecordCut = header->length > file.storedRemaining();
+        if (BinaryReaderWrapper::currentRecordCut)
             Log::write(fmt::format("{}, the {} record at byte {} is {} bytes long, past the end of the file; the rest "
                                    "of the file was not read",
                                    nameOr(fileName),
@@ -272,6 +274,7 @@ void Catalog::loadRecords(BinaryReader& file, OVERWRITE_RULES rule, std::string_
         BinaryReaderWrapper::currentOffset = offset;
         const Rom::RomItem* registered = loadRecord(std::move(item), body, rule);
         BinaryReaderWrapper::currentRecord = nullptr;
+        BinaryReaderWrapper::currentRecordCut = false;
         if (registered && !fileName.empty())
             recordFiles.insert_or_assign(registered->guId, fileNames.size() - 1);
     }
@@ -282,9 +285,9 @@ Rom::RomItem* Catalog::loadRecord(std::unique_ptr<Rom::RomItem> item, BinaryRead
     try {
         item->load(body);
     } catch (const EndOfData& error) {
-        Log::write(BinaryReaderWrapper::currentPlace() + error.what());
+        BinaryReaderWrapper::reportError(error);
     } catch (const FormatError& error) {
-        Log::write(BinaryReaderWrapper::currentPlace() + error.what());
+        BinaryReaderWrapper::reportError(error);
     } catch (const NotFound& error) {
         Log::write(fmt::format("{} : {}", item->name, error.what()));
         setAside(std::move(item));

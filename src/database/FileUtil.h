@@ -97,6 +97,8 @@ public:
 
     /// A file's bytes. A catalog file in the language folder takes the place of the plain one.
     static Bytes getFileStream(std::string_view path);
+    /// The name, within the game's folder, of the file that `getFileStream` reads for that path.
+    static std::string getFileStreamName(std::string_view path);
     /// A file's whole text, in UTF-8.
     static std::string getStreamReader(std::string_view path, Encoding encoding = Encoding::UTF8);
     /// Throws `FormatError` for a file that is not well-formed.

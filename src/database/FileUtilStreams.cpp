@@ -33,12 +33,17 @@ std::string toShellList(const std::vector<std::string>& paths) {
 } // namespace
 
 Bytes FileUtil::getFileStream(std::string_view path) {
-    const std::string name = pathKey(path);
+    return readAsset(AssetKind::Data, getFileStreamName(path));
+}
+
+std::string FileUtil::getFileStreamName(std::string_view path) {
+    std::string name = pathKey(path);
     if (!language.empty() && name.ends_with(Catalog::ROM_EXTENSION)) {
-        if (auto translated = Host::engine().assets().bytes(AssetKind::Data, language + '/' + name))
-            return std::move(*translated);
+        if (std::string translated = language + '/' + name;
+            Host::engine().assets().contains(AssetKind::Data, translated))
+            return translated;
     }
-    return readAsset(AssetKind::Data, name);
+    return name;
 }
 
 std::string FileUtil::getStreamReader(std::string_view path, Encoding encoding) {

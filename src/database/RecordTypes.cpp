@@ -117,8 +117,13 @@ std::string shortName(std::type_index type) {
 std::string describe(std::string_view file, const Rom::RomItem& record, std::optional<size_t> offset) {
     std::string place = file.empty() ? std::string() : fmt::format("{}, ", file);
     place += shortName(typeid(record));
-    if (!record.name.empty())
-        place += fmt::format(" \"{}\"", record.name);
+    if (!record.name.empty()) {
+        // A damaged name may hold line breaks, and the line must stay one.
+        std::string name = record.name;
+        std::ranges::replace_if(
+            name, [](char c) { return static_cast<unsigned char>(c) < ' '; }, '?');
+        place += fmt::format(" \"{}\"", name);
+    }
     if (offset)
         place += fmt::format(" at byte {}", *offset);
     return place;

@@ -47,11 +47,14 @@ const RunReset dropCatalog(RunReset::Layer::Database, [] { sCatalog.reset(); });
 
 std::string whyNoGame(const Catalog& catalog) {
     const std::string folder = Host::engine().options().gameFolder.string();
-    if (!catalog.refusedFiles().empty())
-        return fmt::format("{} holds no game settings: {}", folder, fmt::join(catalog.refusedFiles(), "; "));
-    if (catalog.loadedFileCount() > 0)
+    if (catalog.loadedFileCount() > 0 && catalog.refusedFiles().empty())
         return fmt::format("{} holds no game settings: none of its {} files holds the game settings record", folder,
                            Catalog::ROM_EXTENSION);
+    // A refused file may be the one that held them, so it is named rather than counted among those without them.
+    if (catalog.loadedFileCount() > 0)
+        return fmt::format("{} holds no game settings: none of the {} files that were read holds the game settings "
+                           "record; {}",
+                           folder, Catalog::ROM_EXTENSION, fmt::join(catalog.refusedFiles(), "; "));
     const bool listed = !Host::engine().assets().madeItsList();
     return fmt::format("{} holds no game: no {} file {}", folder, Catalog::ROM_EXTENSION,
                        listed ? "named in its asset list was found" : "was found in the folder");

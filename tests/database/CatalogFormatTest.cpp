@@ -15,6 +15,7 @@ using namespace Testing;
 
 constexpr auto NEVER = Catalog::OVERWRITE_RULES::NEVER;
 constexpr int IGNORE = 4608;
+constexpr int SCRIPT = 1808;
 
 ByteBuilder head(uint8_t number, std::string_view name) {
     return ByteBuilder().guid(testGuid(number)).text(name);
@@ -160,6 +161,12 @@ TEST(CatalogFormat, SaysWhereTheDataEndsTooSoon) {
         {CatalogBytes().u8(1).u8(2).u8(3), "Hero.tvr, the record header at byte 17: Unexpected end of data."},
         {CatalogBytes().i32(-1).i16(IGNORE).raw(head(1, "after").bytes),
          "Hero.tvr, the record at byte 17 has a negative length; the rest of the file was not read"},
+        // One line for a record cut short, though its reading too ends early.
+        {CatalogBytes().i32(1000).i16(SCRIPT).raw(head(3, "cut").i32(0).i32(5).bytes),
+         "Hero.tvr, the Script record at byte 17 is 1000 bytes long, past the end of the file; the rest of the file "
+         "was not read"},
+        {CatalogBytes().record(SCRIPT, head(3, "two\nlines").i32(5)),
+         "Hero.tvr, Script \"two?lines\" at byte 17: Unexpected end of data."},
         {CatalogBytes().record(4352, head(4, "bad DLC").text("dlc:short")),
          "Hero.tvr, ResourceItem \"bad DLC\" at byte 17: Malformed DLC path: dlc:short"},
     };

@@ -149,8 +149,8 @@ TEST(HostEntry, AGameWhoseSettingsFileIsDamagedSaysSoInItsOneLine) {
     EXPECT_NE(status, 0);
     EXPECT_EQ(errors,
               "tavek-player: " + game.files.path().string() +
-                  " holds no game settings: gamesettings.tvr is damaged: it does not begin with \"TAVEK\"; none "
-                  "of its records was read\n");
+                  " holds no game settings: none of the .tvr files that were read holds the game settings record; "
+                  "gamesettings.tvr is damaged: it does not begin with \"TAVEK\"; none of its records was read\n");
 }
 
 /// The lines logged while the game starts.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/Errors.h"
-#include "core/Log.h"
 #include "database/BinaryReaderWrapper.h"
 #include "database/Catalog.h"
 
@@ -48,7 +47,7 @@ void RomItem::readChunkWith(BinaryReader& reader, const std::function<void(Binar
     try {
         readBody(body);
     } catch (const EndOfData& error) {
-        Log::write(BinaryReaderWrapper::currentPlace() + error.what());
+        BinaryReaderWrapper::reportError(error);
     }
 }
 
