@@ -98,6 +98,7 @@ std::optional<AssetEntry> parseLine(const std::string& line) {
     entry.name = entry.path.substr(std::min(entry.dir.size(), entry.path.size()));
     for (size_t i = firstExtra; i < fields.size(); ++i)
         entry.extras.push_back(parseInt(fields[i]).value_or(0));
+    entry.listed = fields[1];
     return entry;
 }
 

@@ -30,6 +30,8 @@ public:
         /// Ends with "/".
         std::string dir;
         std::vector<int32_t> extras;
+        /// The path below the game's folder as the list spells it, for telling the author which file is meant.
+        std::string listed;
     };
 
     /// The encoding of a text file that has no byte-order mark.
@@ -97,7 +99,7 @@ public:
 
     /// A file's bytes. A catalog file in the language folder takes the place of the plain one.
     static Bytes getFileStream(std::string_view path);
-    /// The name, within the game's folder, of the file that `getFileStream` reads for that path.
+    /// The path below the game's folder, as its list spells it, of the file that `getFileStream` reads for that path.
     static std::string getFileStreamName(std::string_view path);
     /// A file's whole text, in UTF-8.
     static std::string getStreamReader(std::string_view path, Encoding encoding = Encoding::UTF8);

@@ -30,20 +30,28 @@ std::string toShellList(const std::vector<std::string>& paths) {
     return list + '\0';
 }
 
-} // namespace
-
-Bytes FileUtil::getFileStream(std::string_view path) {
-    return readAsset(AssetKind::Data, getFileStreamName(path));
-}
-
-std::string FileUtil::getFileStreamName(std::string_view path) {
-    std::string name = pathKey(path);
-    if (!language.empty() && name.ends_with(Catalog::ROM_EXTENSION)) {
-        if (std::string translated = language + '/' + name;
+/// The store's name of the file that is read for a path: a catalog file in the language folder takes the place of the
+/// plain one.
+std::string streamKey(std::string_view path) {
+    std::string name = FileUtil::pathKey(path);
+    if (!FileUtil::language.empty() && name.ends_with(Catalog::ROM_EXTENSION)) {
+        if (std::string translated = FileUtil::language + '/' + name;
             Host::engine().assets().contains(AssetKind::Data, translated))
             return translated;
     }
     return name;
+}
+
+} // namespace
+
+Bytes FileUtil::getFileStream(std::string_view path) {
+    return readAsset(AssetKind::Data, streamKey(path));
+}
+
+std::string FileUtil::getFileStreamName(std::string_view path) {
+    const std::string key = streamKey(path);
+    const AssetEntry* entry = findEntry(Catalog::sResourceDir + key);
+    return entry ? entry->listed : key;
 }
 
 std::string FileUtil::getStreamReader(std::string_view path, Encoding encoding) {

@@ -130,6 +130,17 @@ TEST(FileUtil, TakesOnlyCatalogFilesFromAPackagedLanguageFolder) {
     EXPECT_THROW(read("../../../a.tvr"), NotFound);
 }
 
+TEST(FileUtil, NamesTheFileThatItReadsAsTheFolderSpellsIt) {
+    GameFolder game;
+    for (const char* name : {"Hero.tvr", "Item.tvr", "map/Map_000.tvr", "French/Hero.tvr", "French/assets"})
+        game.files.write(name, name);
+    game.options.language = "French";
+    game.open();
+    EXPECT_EQ(FileUtil::getFileStreamName(ROOT + "hero.tvr"), "French/Hero.tvr");
+    EXPECT_EQ(FileUtil::getFileStreamName(ROOT + "ITEM.TVR"), "Item.tvr");
+    EXPECT_EQ(FileUtil::getFileStreamName(ROOT + "map/map_000.tvr"), "map/Map_000.tvr");
+}
+
 TEST(FileUtil, DecodesTextByItsByteOrderMark) {
     GameFolder game;
     game.files.write("le.txt", Bytes{0xFF, 0xFE, 'a', 0, 0x42, 0x30});

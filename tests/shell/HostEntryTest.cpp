@@ -150,7 +150,7 @@ TEST(HostEntry, AGameWhoseSettingsFileIsDamagedSaysSoInItsOneLine) {
     EXPECT_EQ(errors,
               "tavek-player: " + game.files.path().string() +
                   " holds no game settings: none of the .tvr files that were read holds the game settings record; "
-                  "gamesettings.tvr is damaged: it does not begin with \"TAVEK\"; none of its records was read\n");
+                  "GameSettings.tvr is damaged: it does not begin with \"TAVEK\"; none of its records was read\n");
 }
 
 /// The lines logged while the game starts.
@@ -163,23 +163,23 @@ std::vector<std::string> startLogging(TestGame& game) {
 }
 
 TEST(HostEntry, StartUpNamesTheStartAndTheGraphicsThatLeadNowhere) {
-    const std::string settingsPlace = "gamesettings.tvr, GameSettings \"Test Quest\": ";
+    const std::string settingsPlace = "GameSettings.tvr, GameSettings \"Test Quest\": ";
     const std::string unknown = testGuid(77).toString();
     const std::pair<std::function<void(TestGame&)>, std::string> cases[] = {
         {[&](TestGame& game) { game.settings.startMap = testGuid(77); },
          settingsPlace + "its start map " + unknown +
-             " is in no catalog file; the first map, \"Field\" (map/map_000.tvr), is played instead"},
+             " is in no catalog file; the first map, \"Field\" (map/Map_000.tvr), is played instead"},
         {[](TestGame& game) { game.settings.startX = TestGame::MAP_SIDE; },
-         settingsPlace + "its start (10, 4) lies outside the start map \"Field\" (map/map_000.tvr), of 10 x 10 cells"},
+         settingsPlace + "its start (10, 4) lies outside the start map \"Field\" (map/Map_000.tvr), of 10 x 10 cells"},
         {[](TestGame& game) { game.hero.graphic = testGuid(77); },
-         "hero.tvr, Hero \"Ada\": its graphic " + unknown + " names no resource"},
+         "Hero.tvr, Hero \"Ada\": its graphic " + unknown + " names no resource"},
         {[](TestGame& game) {
              auto& villager = game.add<Rom::Event>("Villager");
              villager.sheetList.resize(2);
              villager.sheetList[1].graphic = testGuid(77);
              game.map.addEvent(std::make_shared<Rom::Map::EventRef>(Rom::Map::EventRef{{1, 1}, villager.guId}));
          },
-         "map/map_000.tvr, Event \"Villager\": the graphic of its page 2 " + unknown + " names no resource"},
+         "map/Map_000.tvr, Event \"Villager\": the graphic of its page 2 " + unknown + " names no resource"},
     };
     for (const auto& [mistake, expected] : cases) {
         SCOPED_TRACE(expected);
