@@ -191,8 +191,8 @@ void Catalog::loadFile(std::string_view path, OVERWRITE_RULES rule) {
         const Bytes file = Util::getFileStream(path);
         ++loadedFiles;
         load(file, rule, FileUtil::getFileStreamName(path));
-    } catch (const NotFound& error) {
-        Log::write(error.what());
+    } catch (const NotFound&) {
+        Log::write("File not found: " + FileUtil::getFileStreamName(path));
     }
 }
 
@@ -227,7 +227,8 @@ bool Catalog::loadRoot(BinaryReader& file, std::string_view fileName) {
     try {
         loadSystemContainer(body);
     } catch (const EndOfData& error) {
-        report(fmt::format("{} is damaged: its root header ends early: {}", nameOr(fileName), error.what()));
+        // Its records are still read, so it is not counted among the refused files.
+        Log::write(fmt::format("{} is damaged: its root header ends early: {}", nameOr(fileName), error.what()));
     }
     if (sRomVersion <= ROM_VERSION)
         return true;
@@ -289,7 +290,8 @@ Rom::RomItem* Catalog::loadRecord(std::unique_ptr<Rom::RomItem> item, BinaryRead
     } catch (const FormatError& error) {
         BinaryReaderWrapper::reportError(error);
     } catch (const NotFound& error) {
-        Log::write(fmt::format("{} : {}", item->name, error.what()));
+        if (!BinaryReaderWrapper::currentRecordCut)
+            Log::write(fmt::format("{} : {}", item->name, error.what()));
         setAside(std::move(item));
         return nullptr;
     }

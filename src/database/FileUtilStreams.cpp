@@ -30,8 +30,7 @@ std::string toShellList(const std::vector<std::string>& paths) {
     return list + '\0';
 }
 
-/// The store's name of the file that is read for a path: a catalog file in the language folder takes the place of the
-/// plain one.
+/// The store's name of the file that `getFileStream` reads for a path.
 std::string streamKey(std::string_view path) {
     std::string name = FileUtil::pathKey(path);
     if (!FileUtil::language.empty() && name.ends_with(Catalog::ROM_EXTENSION)) {
@@ -45,7 +44,12 @@ std::string streamKey(std::string_view path) {
 } // namespace
 
 Bytes FileUtil::getFileStream(std::string_view path) {
-    return readAsset(AssetKind::Data, streamKey(path));
+    const std::string name = pathKey(path);
+    if (!language.empty() && name.ends_with(Catalog::ROM_EXTENSION)) {
+        if (auto translated = Host::engine().assets().bytes(AssetKind::Data, language + '/' + name))
+            return std::move(*translated);
+    }
+    return readAsset(AssetKind::Data, name);
 }
 
 std::string FileUtil::getFileStreamName(std::string_view path) {

@@ -165,6 +165,9 @@ TEST(CatalogFormat, SaysWhereTheDataEndsTooSoon) {
         {CatalogBytes().i32(1000).i16(SCRIPT).raw(head(3, "cut").i32(0).i32(5).bytes),
          "Hero.tvr, the Script record at byte 17 is 1000 bytes long, past the end of the file; the rest of the file "
          "was not read"},
+        {CatalogBytes().i32(1000).i16(4354).raw(head(3, "cut").text(".\\res\\c").bytes),
+         "Hero.tvr, the Se record at byte 17 is 1000 bytes long, past the end of the file; the rest of the file was "
+         "not read"},
         {CatalogBytes().record(SCRIPT, head(3, "two\nlines").i32(5)),
          "Hero.tvr, Script \"two?lines\" at byte 17: Unexpected end of data."},
         {CatalogBytes().record(4352, head(4, "bad DLC").text("dlc:short")),
