@@ -4,7 +4,9 @@
 #include <set>
 #include <utility>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "core/Log.h"
 #include "host/storage/Sqlite.h"
@@ -25,7 +27,13 @@ Preferences::Preferences(const fs::path& folder) {
     if (folder.empty())
         return;
     mFile = fs::absolute(folder / "preferences.db");
-    if (std::error_code ignored; !fs::exists(mFile, ignored))
+    std::error_code error;
+    const bool there = fs::exists(mFile, error);
+    // A save folder that is a file holds no saves, and its first save says why it fails; one that cannot be searched
+    // may hold them.
+    if (error && error != std::errc::not_a_directory && error != std::errc::no_such_file_or_directory)
+        throw std::runtime_error(fmt::format("cannot read the saved games in {}: {}", mFile.string(), error.message()));
+    if (!there)
         return;
     try {
         if (!read())
@@ -51,9 +59,11 @@ bool Preferences::flush() {
             Values all = mStored;
             for (const auto& [key, value] : changes)
                 all[key] = value;
-            const fs::path aside = replaceDamaged(all);
-            Log::tellPlayer(fmt::format("{} is damaged and was set aside as {}; what was kept of it is in a fresh {}",
-                                        mFile.string(), aside.string(), mFile.filename().string()));
+            const std::optional<fs::path> aside = replaceDamaged(all);
+            Log::tellPlayer(
+                aside ? fmt::format("{} is damaged and was set aside as {}; {} in a fresh {}", mFile.string(),
+                                    aside->string(), keptEntries(), mFile.filename().string())
+                      : fmt::format("{} is no longer there; {} in a fresh one", mFile.string(), keptEntries()));
         } else if (!mFile.empty() && !changes.empty()) {
             write(mFile, changes);
         }
@@ -97,28 +107,28 @@ bool Preferences::read() {
 
 /// Keeps what still reads of the damaged database, and tells the player what became of it.
 void Preferences::recover() {
-    const size_t found = salvage();
-    std::string line = fmt::format("{} is damaged", mFile.string());
-    if (mStored.empty()) {
-        try {
-            line += fmt::format(" and was set aside as {}; ", setAside().string());
-        } catch (const fs::filesystem_error& error) {
-            line += fmt::format(" and cannot be set aside ({}); ", error.code().message());
-        }
-        line += found == 0 ? "nothing in it could be read" : fmt::format("kept 0 of its {} entries", found);
-    } else {
-        try {
-            line += fmt::format(" and was set aside as {}; kept {} of its {} entries in a fresh {}",
-                                replaceDamaged(mStored).string(), mStored.size(), found, mFile.filename().string());
-        } catch (const std::runtime_error& error) {
-            // Left in its place, it gives its saves again to the next run, which may be able to write.
-            mDamaged = true;
-            line += fmt::format("; kept {} of its {} entries for this run, and it stays where it is until a save "
-                                "can write a fresh {}: {}",
-                                mStored.size(), found, mFile.filename().string(), error.what());
-        }
+    mFound = salvage();
+    mKept = mStored.size();
+    const std::string file = mFile.string();
+    const std::string name = mFile.filename().string();
+    std::string line;
+    try {
+        line = mStored.empty()
+                   ? fmt::format("{} is damaged and was set aside as {}; {}", file, moveAside().string(), keptEntries())
+                   : fmt::format("{} is damaged and was set aside as {}; {} in a fresh {}", file,
+                                 replaceDamaged(mStored)->string(), keptEntries(), name);
+    } catch (const std::runtime_error& error) {
+        // Left in its place, it gives its saves again to the next run, which may be able to write; and no save goes
+        // into it, as the next one tries again to replace it.
+        mDamaged = true;
+        line = fmt::format("{} is damaged; {}{}, and it stays where it is until a save can write a fresh {}: {}", file,
+                           keptEntries(), mStored.empty() ? "" : " for this run", name, error.what());
     }
     Log::tellPlayer(line);
+}
+
+std::string Preferences::keptEntries() const {
+    return mFound == 0 ? "nothing in it could be read" : fmt::format("kept {} of its {} entries", mKept, mFound);
 }
 
 /// Reads each row on its own, so that a damaged page costs only the rows that stand on it, and keeps those that read
@@ -172,20 +182,39 @@ void Preferences::write(const fs::path& file, const Values& changes) {
     database.execute("COMMIT");
 }
 
-/// Writes the values into a fresh database beside the damaged one, and only once that holds them sets the damaged one
-/// aside and puts the fresh one in its place. Throws, with the damaged database where it was, when it cannot.
-fs::path Preferences::replaceDamaged(const Values& values) const {
+/// Writes the values into a fresh database beside the damaged one, and only once that holds them gives the damaged one
+/// a name of its own and puts the fresh one in its place, so that the folder never lacks the one or the other. Gives
+/// the damaged one's new name, or nothing when it has gone meanwhile. Throws, with the damaged one where it was, when
+/// it cannot.
+std::optional<fs::path> Preferences::replaceDamaged(const Values& values) const {
     const fs::path fresh = mFile.string() + ".fresh";
     const auto removeFresh = [&] {
         std::error_code ignored;
         fs::remove(fresh, ignored);
         fs::remove(fresh.string() + "-journal", ignored);
     };
+    // One that is left over was never told to be saved: a save is only told when its file stands in its place.
     removeFresh();
     try {
         write(fresh, values);
-        const fs::path aside = setAside();
-        fs::rename(fresh, mFile);
+        std::optional<fs::path> aside;
+        bool linked = false;
+        if (fs::exists(mFile)) {
+            const Aside named = nameAside();
+            aside = named.path;
+            linked = named.linked;
+        }
+        try {
+            fs::rename(fresh, mFile);
+        } catch (const fs::filesystem_error&) {
+            std::error_code ignored;
+            if (linked)
+                fs::remove(*aside, ignored);
+            else if (aside)
+                fs::rename(*aside, mFile, ignored);
+            throw;
+        }
+        syncFolder(mFile.parent_path());
         return aside;
     } catch (const std::runtime_error&) {
         removeFresh();
@@ -193,15 +222,39 @@ fs::path Preferences::replaceDamaged(const Values& values) const {
     }
 }
 
-/// Moves the damaged database out of the way, never over another file. Gives its new name.
-fs::path Preferences::setAside() const {
-    fs::path aside;
-    int number = 1;
-    do {
-        aside = fmt::format("{}.unreadable-{}", mFile.string(), number++);
-    } while (fs::exists(aside));
-    fs::rename(mFile, aside);
-    return aside;
+/// Moves the damaged database to a name of its own. Gives that name.
+fs::path Preferences::moveAside() const {
+    const Aside named = nameAside();
+    if (named.linked)
+        fs::remove(mFile);
+    return named.path;
+}
+
+/// Gives the damaged database a second name of its own beside it, never another file's. Where the file system has no
+/// links, it is moved instead, and its own name is gone.
+Preferences::Aside Preferences::nameAside() const {
+    for (int number = 1;; ++number) {
+        const fs::path aside = fmt::format("{}.unreadable-{}", mFile.string(), number);
+        std::error_code error;
+        fs::create_hard_link(mFile, aside, error);
+        if (!error)
+            return {aside, true};
+        if (error == std::errc::file_exists || fs::exists(aside))
+            continue;
+        if (error == std::errc::no_such_file_or_directory)
+            throw fs::filesystem_error("cannot set aside", mFile, error);
+        fs::rename(mFile, aside);
+        return {aside, false};
+    }
+}
+
+/// Makes the renames in a folder durable. A failure here leaves them as likely to last as any other file's.
+void Preferences::syncFolder(const fs::path& folder) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return;
+    ::fsync(handle);
+    ::close(handle);
 }
 
 } // namespace Tavek::Host

@@ -35,9 +35,17 @@ private:
     bool read();
     void recover();
     size_t salvage();
+    std::string keptEntries() const;
     static void write(const std::filesystem::path& file, const Values& changes);
-    std::filesystem::path replaceDamaged(const Values& values) const;
-    std::filesystem::path setAside() const;
+    std::optional<std::filesystem::path> replaceDamaged(const Values& values) const;
+    struct Aside {
+        std::filesystem::path path;
+        /// Whether the damaged database still has its own name too.
+        bool linked = false;
+    };
+    std::filesystem::path moveAside() const;
+    Aside nameAside() const;
+    static void syncFolder(const std::filesystem::path& folder);
 
     std::filesystem::path mFile;
     Values mStored;
@@ -45,6 +53,9 @@ private:
     /// True while the damaged database that `mStored` was kept from still stands in its place, as no fresh one could
     /// be written yet.
     bool mDamaged = false;
+    /// Of a damaged database: how many entries were found in it, and how many of them read whole.
+    size_t mFound = 0;
+    size_t mKept = 0;
 };
 
 } // namespace Tavek::Host

@@ -23,6 +23,18 @@ namespace {
 
 using Testing::TempFolder;
 
+/// The lines that the player is told while it lives.
+struct ToldLines {
+    ToldLines() {
+        Log::setPlayerListener([this](std::string_view line) { lines.emplace_back(line); });
+    }
+    ToldLines(const ToldLines&) = delete;
+    ToldLines& operator=(const ToldLines&) = delete;
+    ~ToldLines() { Log::setPlayerListener({}); }
+
+    std::vector<std::string> lines;
+};
+
 TEST(Preferences, KeepWhatWasFlushedWhenTheProcessIsKilled) {
     const TempFolder folder;
     const std::string awkwardKey = "savedata/'); DROP TABLE preferences; --";
@@ -56,6 +68,7 @@ std::string savedGame(int generation) {
 TEST(Preferences, AKillAtAnyMomentOfASaveLeavesEachSlotItsOldGameOrItsNewOne) {
     constexpr int SLOTS = 3, KILLS = 200;
     const TempFolder folder;
+    const ToldLines told;
     std::array<int, SLOTS> last{};
     last.fill(-1);
     std::mt19937 dice(13);
@@ -94,6 +107,26 @@ TEST(Preferences, AKillAtAnyMomentOfASaveLeavesEachSlotItsOldGameOrItsNewOne) {
         }
     }
     EXPECT_GT(last[0], -1) << "no save was ever made";
+    EXPECT_THAT(told.lines, testing::IsEmpty()) << "a file left by a kill is sound";
+    EXPECT_FALSE(exists(folder / "preferences.db.unreadable-1"));
+}
+
+TEST(Preferences, ASoundFileThatAnotherHoldsIsNeitherReadAsEmptyNorSetAside) {
+    const TempFolder folder;
+    {
+        Preferences store(folder.path());
+        store.set("slot", "saved");
+        ASSERT_TRUE(store.flush());
+    }
+    const ToldLines told;
+    {
+        Sqlite::Database other(folder / "preferences.db");
+        other.execute("BEGIN EXCLUSIVE");
+        EXPECT_THROW(Preferences{folder.path()}, std::runtime_error);
+    }
+    EXPECT_THAT(told.lines, testing::IsEmpty());
+    EXPECT_FALSE(exists(folder / "preferences.db.unreadable-1"));
+    EXPECT_EQ(Preferences(folder.path()).get("slot"), "saved");
 }
 
 TEST(Preferences, AFlushOnAFullDiskIsReportedAndChangesNothing) {
@@ -130,18 +163,6 @@ TEST(Preferences, AFolderThatCannotBeMadeFailsTheFlushButNotTheStart) {
     store.set("slot", "value");
     EXPECT_FALSE(store.flush());
 }
-
-/// The lines that the player is told while it lives.
-struct ToldLines {
-    ToldLines() {
-        Log::setPlayerListener([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ToldLines(const ToldLines&) = delete;
-    ToldLines& operator=(const ToldLines&) = delete;
-    ~ToldLines() { Log::setPlayerListener({}); }
-
-    std::vector<std::string> lines;
-};
 
 TEST(Preferences, EveryDamagedDatabaseIsSetAsideUnderANameOfItsOwn) {
     const TempFolder folder;
@@ -328,13 +349,36 @@ TEST_F(DamagedPreferences, WhatWasKeptServesTheRunWhenNoFreshFileCanBeWritten) {
 
     store->set(key(0), "the next save");
     EXPECT_TRUE(store->flush());
-    EXPECT_EQ(told.lines.back(), line("what was kept of it is in a fresh preferences.db"));
+    EXPECT_EQ(told.lines.back(), line("kept 5 of its 6 entries in a fresh preferences.db"));
     EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
     const Preferences reopened(folder.path());
     EXPECT_EQ(reopened.get(key(0)), "the next save");
     EXPECT_EQ(reopened.get(key(1)), game(1));
     EXPECT_EQ(reopened.get(key(2) + ".date"), "2");
     EXPECT_EQ(told.lines.size(), 2u);
+}
+
+TEST_F(DamagedPreferences, WhatWasKeptIsSavedThoughTheDamagedFileWentMeanwhile) {
+    const size_t number = pageOfTheFirstGameOnly();
+    ASSERT_NE(number, 0u);
+    zero(number);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{1 << 14, limit.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::optional<Preferences> store;
+    store.emplace(folder.path());
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
+
+    remove(folder / "preferences.db");
+    store->set(key(0), "the next save");
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(told.lines.back(), fmt::format("{} is no longer there; kept 5 of its 6 entries in a fresh one", file));
+    const Preferences reopened(folder.path());
+    EXPECT_EQ(reopened.get(key(0)), "the next save");
+    EXPECT_EQ(reopened.get(key(2)), game(2));
 }
 
 } // namespace
