@@ -6,6 +6,8 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/Log.h"
@@ -21,6 +23,32 @@ bool isDamage(const Sqlite::Error& error) {
     return error.code == SQLITE_NOTADB || error.code == SQLITE_CORRUPT || error.code == SQLITE_ERROR;
 }
 
+std::optional<Preferences::FileIdentity> identityOf(const fs::path& file) {
+    struct stat found {};
+    if (::stat(file.c_str(), &found) != 0)
+        return std::nullopt;
+    return Preferences::FileIdentity{found.st_dev, found.st_ino};
+}
+
+/// An exclusive lock on the file that a path names, while it lives; none when there is no file. Two players on one
+/// save folder take turns under it to replace a damaged database.
+class FileLock {
+public:
+    explicit FileLock(const fs::path& file) : mHandle(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (mHandle >= 0)
+            ::flock(mHandle, LOCK_EX);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock() {
+        if (mHandle >= 0)
+            ::close(mHandle);
+    }
+
+private:
+    int mHandle;
+};
+
 } // namespace
 
 Preferences::Preferences(const fs::path& folder) {
@@ -35,6 +63,7 @@ Preferences::Preferences(const fs::path& folder) {
         throw std::runtime_error(fmt::format("cannot read the saved games in {}: {}", mFile.string(), error.message()));
     if (!there)
         return;
+    mIdentity = identityOf(mFile);
     try {
         if (!read())
             recover();
@@ -59,11 +88,12 @@ bool Preferences::flush() {
             Values all = mStored;
             for (const auto& [key, value] : changes)
                 all[key] = value;
-            const std::optional<fs::path> aside = replaceDamaged(all);
-            Log::tellPlayer(
-                aside ? fmt::format("{} is damaged and was set aside as {}; {} in a fresh {}", mFile.string(),
-                                    aside->string(), keptEntries(), mFile.filename().string())
-                      : fmt::format("{} is no longer there; {} in a fresh one", mFile.string(), keptEntries()));
+            const Replacement done = replaceDamaged(all);
+            // Another player has put a fresh database in its place, with what it kept of the same damaged one.
+            if (done.byAnother)
+                write(mFile, changes);
+            else
+                Log::tellPlayer(told(done, true));
         } else if (!mFile.empty() && !changes.empty()) {
             write(mFile, changes);
         }
@@ -109,26 +139,37 @@ bool Preferences::read() {
 void Preferences::recover() {
     mFound = salvage();
     mKept = mStored.size();
-    const std::string file = mFile.string();
-    const std::string name = mFile.filename().string();
     std::string line;
     try {
-        line = mStored.empty()
-                   ? fmt::format("{} is damaged and was set aside as {}; {}", file, moveAside().string(), keptEntries())
-                   : fmt::format("{} is damaged and was set aside as {}; {} in a fresh {}", file,
-                                 replaceDamaged(mStored)->string(), keptEntries(), name);
+        const Replacement done = mStored.empty() ? moveAside() : replaceDamaged(mStored);
+        if (done.byAnother) {
+            // That player has told its own of the damage.
+            mStored.clear();
+            read();
+            return;
+        }
+        line = told(done, !mStored.empty());
     } catch (const std::runtime_error& error) {
         // Left in its place, it gives its saves again to the next run, which may be able to write; and no save goes
         // into it, as the next one tries again to replace it.
         mDamaged = true;
-        line = fmt::format("{} is damaged; {}{}, and it stays where it is until a save can write a fresh {}: {}", file,
-                           keptEntries(), mStored.empty() ? "" : " for this run", name, error.what());
+        line = fmt::format("{} is damaged; {}{}, and it stays where it is until a save can write a fresh {}: {}",
+                           mFile.string(), keptEntries(), mStored.empty() ? "" : " for this run",
+                           mFile.filename().string(), error.what());
     }
     Log::tellPlayer(line);
 }
 
 std::string Preferences::keptEntries() const {
     return mFound == 0 ? "nothing in it could be read" : fmt::format("kept {} of its {} entries", mKept, mFound);
+}
+
+std::string Preferences::told(const Replacement& done, bool intoFresh) const {
+    if (!done.aside)
+        return fmt::format("{} is no longer there; {}{}", mFile.string(), keptEntries(),
+                           intoFresh ? " in a fresh one" : "");
+    return fmt::format("{} is damaged and was set aside as {}; {}{}", mFile.string(), done.aside->string(),
+                       keptEntries(), intoFresh ? fmt::format(" in a fresh {}", mFile.filename().string()) : "");
 }
 
 /// Reads each row on its own, so that a damaged page costs only the rows that stand on it, and keeps those that read
@@ -183,25 +224,29 @@ void Preferences::write(const fs::path& file, const Values& changes) {
 }
 
 /// Writes the values into a fresh database beside the damaged one, and only once that holds them gives the damaged one
-/// a name of its own and puts the fresh one in its place, so that the folder never lacks the one or the other. Gives
-/// the damaged one's new name, or nothing when it has gone meanwhile. Throws, with the damaged one where it was, when
-/// it cannot.
-std::optional<fs::path> Preferences::replaceDamaged(const Values& values) const {
+/// a name of its own and puts the fresh one in its place, so that the folder never lacks the one or the other. Throws,
+/// with the damaged one where it was, when it cannot.
+Preferences::Replacement Preferences::replaceDamaged(const Values& values) const {
+    const FileLock lock(mFile);
+    const std::optional<FileIdentity> standing = identityOf(mFile);
+    if (standing && standing != mIdentity)
+        return {.byAnother = true};
     const fs::path fresh = mFile.string() + ".fresh";
     const auto removeFresh = [&] {
         std::error_code ignored;
         fs::remove(fresh, ignored);
         fs::remove(fresh.string() + "-journal", ignored);
     };
-    // One that is left over was never told to be saved: a save is only told when its file stands in its place.
+    // One that is left over was never told to be saved: a save is told only once its file stands in its place,
+    // lastingly.
     removeFresh();
     try {
         write(fresh, values);
-        std::optional<fs::path> aside;
+        Replacement done;
         bool linked = false;
-        if (fs::exists(mFile)) {
+        if (standing) {
             const Aside named = nameAside();
-            aside = named.path;
+            done.aside = named.path;
             linked = named.linked;
         }
         try {
@@ -209,25 +254,39 @@ std::optional<fs::path> Preferences::replaceDamaged(const Values& values) const 
         } catch (const fs::filesystem_error&) {
             std::error_code ignored;
             if (linked)
-                fs::remove(*aside, ignored);
-            else if (aside)
-                fs::rename(*aside, mFile, ignored);
+                fs::remove(*done.aside, ignored);
+            else if (done.aside)
+                fs::rename(*done.aside, mFile, ignored);
             throw;
         }
         syncFolder(mFile.parent_path());
-        return aside;
+        return done;
     } catch (const std::runtime_error&) {
         removeFresh();
         throw;
     }
 }
 
-/// Moves the damaged database to a name of its own. Gives that name.
-fs::path Preferences::moveAside() const {
+/// Moves the damaged database to a name of its own.
+Preferences::Replacement Preferences::moveAside() const {
+    const FileLock lock(mFile);
+    const std::optional<FileIdentity> standing = identityOf(mFile);
+    if (!standing)
+        return {};
+    if (standing != mIdentity)
+        return {.byAnother = true};
     const Aside named = nameAside();
-    if (named.linked)
-        fs::remove(mFile);
-    return named.path;
+    if (named.linked) {
+        try {
+            fs::remove(mFile);
+        } catch (const fs::filesystem_error&) {
+            // It keeps its own name, so the second one can go.
+            std::error_code ignored;
+            fs::remove(named.path, ignored);
+            throw;
+        }
+    }
+    return {.aside = named.path};
 }
 
 /// Gives the damaged database a second name of its own beside it, never another file's. Where the file system has no
@@ -248,13 +307,15 @@ Preferences::Aside Preferences::nameAside() const {
     }
 }
 
-/// Makes the renames in a folder durable. A failure here leaves them as likely to last as any other file's.
+/// Makes the renames in a folder durable.
 void Preferences::syncFolder(const fs::path& folder) {
     const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0)
-        return;
-    ::fsync(handle);
-    ::close(handle);
+    const bool synced = handle >= 0 && ::fsync(handle) == 0;
+    const std::error_code error(errno, std::generic_category());
+    if (handle >= 0)
+        ::close(handle);
+    if (!synced)
+        throw fs::filesystem_error("cannot make the fresh file last", folder, error);
 }
 
 } // namespace Tavek::Host

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Tavek::Host {
 
@@ -27,6 +29,9 @@ public:
     /// never shows a save that the next run would not find, and the player is told why.
     [[nodiscard]] bool flush();
 
+    /// A file's device and number, which tell whether a path still names the file that was read.
+    using FileIdentity = std::pair<uint64_t, uint64_t>;
+
 private:
     using Values = std::map<std::string, std::string, std::less<>>;
 
@@ -36,14 +41,22 @@ private:
     void recover();
     size_t salvage();
     std::string keptEntries() const;
+    /// What became of the damaged database when it was set aside.
+    struct Replacement {
+        /// Its new name; none when it had gone.
+        std::optional<std::filesystem::path> aside;
+        /// Another player had replaced it already, and nothing was done.
+        bool byAnother = false;
+    };
+    std::string told(const Replacement& done, bool intoFresh) const;
     static void write(const std::filesystem::path& file, const Values& changes);
-    std::optional<std::filesystem::path> replaceDamaged(const Values& values) const;
+    Replacement replaceDamaged(const Values& values) const;
     struct Aside {
         std::filesystem::path path;
         /// Whether the damaged database still has its own name too.
         bool linked = false;
     };
-    std::filesystem::path moveAside() const;
+    Replacement moveAside() const;
     Aside nameAside() const;
     static void syncFolder(const std::filesystem::path& folder);
 
@@ -56,6 +69,8 @@ private:
     /// Of a damaged database: how many entries were found in it, and how many of them read whole.
     size_t mFound = 0;
     size_t mKept = 0;
+    /// The database file as it was found when the store was opened.
+    std::optional<FileIdentity> mIdentity;
 };
 
 } // namespace Tavek::Host

@@ -185,6 +185,26 @@ TEST(Preferences, EveryDamagedDatabaseIsSetAsideUnderANameOfItsOwn) {
               }));
 }
 
+/// While it lives, no file may grow past a size, and a write past it fails instead of ending the process.
+class SmallFiles {
+public:
+    explicit SmallFiles(rlim_t size) : mHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &mLimit);
+        const rlimit small{size, mLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    SmallFiles(const SmallFiles&) = delete;
+    SmallFiles& operator=(const SmallFiles&) = delete;
+    ~SmallFiles() {
+        setrlimit(RLIMIT_FSIZE, &mLimit);
+        std::signal(SIGXFSZ, mHandler);
+    }
+
+private:
+    rlimit mLimit{};
+    void (*mHandler)(int);
+};
+
 /// Three slots saved as the game saves them, each game a few pages long and made of a letter of its own.
 class DamagedPreferences : public testing::Test {
 protected:
@@ -238,6 +258,14 @@ protected:
         std::ranges::fill(page(bytes, number), 0);
         folder.write("preferences.db", bytes);
         return bytes;
+    }
+
+    /// Opens the store while no file may grow past 16 KiB, so that no fresh database can be written.
+    std::optional<Preferences> openWhereNoFreshFileFits() const {
+        const SmallFiles limit(1 << 14);
+        std::optional<Preferences> store;
+        store.emplace(folder.path());
+        return store;
     }
 
     const TempFolder folder;
@@ -325,15 +353,7 @@ TEST_F(DamagedPreferences, WhatWasKeptServesTheRunWhenNoFreshFileCanBeWritten) {
     const size_t number = pageOfTheFirstGameOnly();
     ASSERT_NE(number, 0u);
     const Bytes damaged = zero(number);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit small{1 << 14, limit.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    std::optional<Preferences> store;
-    store.emplace(folder.path());
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, handler);
+    std::optional<Preferences> store = openWhereNoFreshFileFits();
 
     EXPECT_EQ(store->get(key(1)), game(1));
     EXPECT_EQ(store->get(key(2)), game(2));
@@ -362,15 +382,7 @@ TEST_F(DamagedPreferences, WhatWasKeptIsSavedThoughTheDamagedFileWentMeanwhile) 
     const size_t number = pageOfTheFirstGameOnly();
     ASSERT_NE(number, 0u);
     zero(number);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit small{1 << 14, limit.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    std::optional<Preferences> store;
-    store.emplace(folder.path());
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, handler);
+    std::optional<Preferences> store = openWhereNoFreshFileFits();
 
     remove(folder / "preferences.db");
     store->set(key(0), "the next save");
@@ -379,6 +391,43 @@ TEST_F(DamagedPreferences, WhatWasKeptIsSavedThoughTheDamagedFileWentMeanwhile) 
     const Preferences reopened(folder.path());
     EXPECT_EQ(reopened.get(key(0)), "the next save");
     EXPECT_EQ(reopened.get(key(2)), game(2));
+}
+
+TEST_F(DamagedPreferences, PlayersThatFindOneDamagedFileAtOnceTakeTurnsAndKeepEverySaveTheyAreToldOf) {
+    constexpr int PLAYERS = 4, TRIALS = 12;
+    const size_t number = pageOfTheFirstGameOnly();
+    ASSERT_NE(number, 0u);
+    const Bytes damaged = zero(number);
+    for (int trial = 0; trial < TRIALS; ++trial) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            remove(entry.path());
+        folder.write("preferences.db", damaged);
+        std::array<pid_t, PLAYERS> players{};
+        for (int player = 0; player < PLAYERS; ++player) {
+            players[player] = fork();
+            ASSERT_GE(players[player], 0);
+            if (players[player] == 0) {
+                Preferences store(folder.path());
+                store.set(fmt::format("player {}", player), "saved");
+                _exit(store.flush() && store.get(key(1)) == game(1) ? 0 : 1);
+            }
+        }
+        std::array<bool, PLAYERS> saved{};
+        for (int player = 0; player < PLAYERS; ++player) {
+            int status = 0;
+            waitpid(players[player], &status, 0);
+            saved[player] = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        const Preferences store(folder.path());
+        EXPECT_EQ(store.get(key(2)), game(2)) << "trial " << trial;
+        for (int player = 0; player < PLAYERS; ++player) {
+            EXPECT_TRUE(saved[player]) << "player " << player << " in trial " << trial;
+            EXPECT_EQ(store.get(fmt::format("player {}", player)), "saved")
+                << "player " << player << " in trial " << trial;
+        }
+        EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged) << "trial " << trial;
+        EXPECT_FALSE(exists(folder / "preferences.db.unreadable-2")) << "trial " << trial;
+    }
 }
 
 } // namespace
