@@ -30,13 +30,30 @@ std::optional<Preferences::FileIdentity> identityOf(const fs::path& file) {
     return Preferences::FileIdentity{found.st_dev, found.st_ino};
 }
 
-/// An exclusive lock on the file that a path names, while it lives; none when there is no file. Two players on one
-/// save folder take turns under it to replace a damaged database.
+std::optional<Preferences::FileIdentity> identityOf(int handle) {
+    struct stat found {};
+    if (::fstat(handle, &found) != 0)
+        return std::nullopt;
+    return Preferences::FileIdentity{found.st_dev, found.st_ino};
+}
+
+/// An exclusive lock on the file that a path names, while it lives; none when there is no file, or no lock can be had.
+/// Two players on one save folder take turns under it to open or replace a damaged database: the second finds the
+/// first's fresh file.
 class FileLock {
 public:
-    explicit FileLock(const fs::path& file) : mHandle(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
-        if (mHandle >= 0)
-            ::flock(mHandle, LOCK_EX);
+    explicit FileLock(const fs::path& file) {
+        // A file that was replaced while this waited is not the one that the path names: then its successor is locked.
+        constexpr int TRIES = 100;
+        for (int tries = 0; tries < TRIES && mHandle < 0; ++tries) {
+            mHandle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            if (mHandle < 0)
+                return;
+            if (::flock(mHandle, LOCK_EX) != 0 || identityOf(mHandle) != identityOf(file)) {
+                ::close(mHandle);
+                mHandle = -1;
+            }
+        }
     }
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
@@ -45,8 +62,13 @@ public:
             ::close(mHandle);
     }
 
+    /// Of the locked file.
+    std::optional<Preferences::FileIdentity> identity() const {
+        return mHandle >= 0 ? identityOf(mHandle) : std::nullopt;
+    }
+
 private:
-    int mHandle;
+    int mHandle = -1;
 };
 
 } // namespace
@@ -63,7 +85,9 @@ Preferences::Preferences(const fs::path& folder) {
         throw std::runtime_error(fmt::format("cannot read the saved games in {}: {}", mFile.string(), error.message()));
     if (!there)
         return;
-    mIdentity = identityOf(mFile);
+    // Held while the database is read, and replaced if it is damaged; no SQLite connection to it outlives this.
+    const FileLock lock(mFile);
+    mIdentity = lock.identity() ? lock.identity() : identityOf(mFile);
     try {
         if (!read())
             recover();
@@ -88,12 +112,20 @@ bool Preferences::flush() {
             Values all = mStored;
             for (const auto& [key, value] : changes)
                 all[key] = value;
-            const Replacement done = replaceDamaged(all);
-            // Another player has put a fresh database in its place, with what it kept of the same damaged one.
-            if (done.byAnother)
-                write(mFile, changes);
-            else
+            const FileLock lock(mFile);
+            if (const auto standing = lock.identity(); standing && standing != mIdentity) {
+                // Another player has put a fresh database in its place: what this one kept joins what that one holds.
+                write(mFile, changes, &mStored);
+            } else {
+                const Replacement done = replaceDamaged(all);
                 Log::tellPlayer(told(done, true));
+                if (!done.unsynced.empty()) {
+                    mDamaged = false;
+                    mPinned.reset();
+                    throw std::runtime_error(done.unsynced);
+                }
+            }
+            mPinned.reset();
         } else if (!mFile.empty() && !changes.empty()) {
             write(mFile, changes);
         }
@@ -142,17 +174,20 @@ void Preferences::recover() {
     std::string line;
     try {
         const Replacement done = mStored.empty() ? moveAside() : replaceDamaged(mStored);
-        if (done.byAnother) {
-            // That player has told its own of the damage.
-            mStored.clear();
-            read();
-            return;
-        }
         line = told(done, !mStored.empty());
+        if (!done.unsynced.empty())
+            line += fmt::format("; it may not outlast a power cut: {}", done.unsynced);
     } catch (const std::runtime_error& error) {
         // Left in its place, it gives its saves again to the next run, which may be able to write; and no save goes
-        // into it, as the next one tries again to replace it.
+        // into it, as the next one tries again to replace it. Held open, it keeps its number, which tells whether
+        // another player has replaced it meanwhile.
         mDamaged = true;
+        const int handle = ::open(mFile.c_str(), O_RDONLY | O_CLOEXEC);
+        if (handle >= 0)
+            mPinned = std::shared_ptr<const int>(new int(handle), [](const int* pinned) {
+                ::close(*pinned);
+                delete pinned;
+            });
         line = fmt::format("{} is damaged; {}{}, and it stays where it is until a save can write a fresh {}: {}",
                            mFile.string(), keptEntries(), mStored.empty() ? "" : " for this run",
                            mFile.filename().string(), error.what());
@@ -208,12 +243,18 @@ size_t Preferences::salvage() {
     return rows.size();
 }
 
-void Preferences::write(const fs::path& file, const Values& changes) {
+void Preferences::write(const fs::path& file, const Values& changes, const Values* kept) {
     fs::create_directories(file.parent_path());
     Sqlite::Database database(file);
     database.execute("PRAGMA synchronous = EXTRA;"
                      "BEGIN IMMEDIATE;"
                      "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)");
+    for (const auto& [key, value] : kept ? *kept : Values()) {
+        Sqlite::Statement add = database.prepare("INSERT OR IGNORE INTO preferences(key, value) VALUES(?, ?)");
+        add.bind(1, key);
+        add.bind(2, value);
+        add.step();
+    }
     for (const auto& [key, value] : changes) {
         Sqlite::Statement replace = database.prepare("REPLACE INTO preferences(key, value) VALUES(?, ?)");
         replace.bind(1, key);
@@ -227,10 +268,7 @@ void Preferences::write(const fs::path& file, const Values& changes) {
 /// a name of its own and puts the fresh one in its place, so that the folder never lacks the one or the other. Throws,
 /// with the damaged one where it was, when it cannot.
 Preferences::Replacement Preferences::replaceDamaged(const Values& values) const {
-    const FileLock lock(mFile);
-    const std::optional<FileIdentity> standing = identityOf(mFile);
-    if (standing && standing != mIdentity)
-        return {.byAnother = true};
+    const bool standing = fs::exists(mFile);
     const fs::path fresh = mFile.string() + ".fresh";
     const auto removeFresh = [&] {
         std::error_code ignored;
@@ -259,7 +297,12 @@ Preferences::Replacement Preferences::replaceDamaged(const Values& values) const
                 fs::rename(*done.aside, mFile, ignored);
             throw;
         }
-        syncFolder(mFile.parent_path());
+        // Past the rename there is no way back: a failure to make it last is told, not undone.
+        try {
+            syncFolder(mFile.parent_path());
+        } catch (const fs::filesystem_error& error) {
+            done.unsynced = error.what();
+        }
         return done;
     } catch (const std::runtime_error&) {
         removeFresh();
@@ -269,12 +312,8 @@ Preferences::Replacement Preferences::replaceDamaged(const Values& values) const
 
 /// Moves the damaged database to a name of its own.
 Preferences::Replacement Preferences::moveAside() const {
-    const FileLock lock(mFile);
-    const std::optional<FileIdentity> standing = identityOf(mFile);
-    if (!standing)
+    if (!fs::exists(mFile))
         return {};
-    if (standing != mIdentity)
-        return {.byAnother = true};
     const Aside named = nameAside();
     if (named.linked) {
         try {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,11 +46,12 @@ private:
     struct Replacement {
         /// Its new name; none when it had gone.
         std::optional<std::filesystem::path> aside;
-        /// Another player had replaced it already, and nothing was done.
-        bool byAnother = false;
+        /// Why the fresh one, in its place, may not outlast a power cut; empty when it will.
+        std::string unsynced;
     };
     std::string told(const Replacement& done, bool intoFresh) const;
-    static void write(const std::filesystem::path& file, const Values& changes);
+    /// With `kept`, those values go in first where the file lacks their keys.
+    static void write(const std::filesystem::path& file, const Values& changes, const Values* kept = nullptr);
     Replacement replaceDamaged(const Values& values) const;
     struct Aside {
         std::filesystem::path path;
@@ -69,8 +71,10 @@ private:
     /// Of a damaged database: how many entries were found in it, and how many of them read whole.
     size_t mFound = 0;
     size_t mKept = 0;
-    /// The database file as it was found when the store was opened.
+    /// The database file as it was found when the store was opened, and, while it is damaged and in its place, the
+    /// descriptor that keeps another file from taking its number.
     std::optional<FileIdentity> mIdentity;
+    std::shared_ptr<const int> mPinned;
 };
 
 } // namespace Tavek::Host

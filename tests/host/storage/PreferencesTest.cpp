@@ -393,6 +393,27 @@ TEST_F(DamagedPreferences, WhatWasKeptIsSavedThoughTheDamagedFileWentMeanwhile) 
     EXPECT_EQ(reopened.get(key(2)), game(2));
 }
 
+TEST_F(DamagedPreferences, WhatWasKeptJoinsTheFileThatAnotherPlayerPutInItsPlace) {
+    const size_t number = pageOfTheFirstGameOnly();
+    ASSERT_NE(number, 0u);
+    zero(number);
+    std::optional<Preferences> store = openWhereNoFreshFileFits();
+    rename(folder / "preferences.db", folder / "moved.db");
+    {
+        Preferences other(folder.path());
+        other.set(key(2), "the other player's save");
+        ASSERT_TRUE(other.flush());
+    }
+
+    store->set(key(0), "the next save");
+    EXPECT_TRUE(store->flush());
+    const Preferences reopened(folder.path());
+    EXPECT_EQ(reopened.get(key(0)), "the next save");
+    EXPECT_EQ(reopened.get(key(1)), game(1));
+    EXPECT_EQ(reopened.get(key(2)), "the other player's save");
+    EXPECT_FALSE(exists(folder / "preferences.db.unreadable-1"));
+}
+
 TEST_F(DamagedPreferences, PlayersThatFindOneDamagedFileAtOnceTakeTurnsAndKeepEverySaveTheyAreToldOf) {
     constexpr int PLAYERS = 4, TRIALS = 12;
     const size_t number = pageOfTheFirstGameOnly();
