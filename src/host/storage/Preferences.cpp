@@ -1,5 +1,6 @@
 #include "host/storage/Preferences.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <set>
 #include <utility>
@@ -46,7 +47,10 @@ public:
         // A file that was replaced while this waited is not the one that the path names: then its successor is locked.
         constexpr int TRIES = 100;
         for (int tries = 0; tries < TRIES && mHandle < 0; ++tries) {
-            mHandle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            // Some network file systems lock only a file open for writing; a pipe in its place must not block.
+            mHandle = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+            if (mHandle < 0 && errno != ENOENT)
+                mHandle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
             if (mHandle < 0)
                 return;
             if (::flock(mHandle, LOCK_EX) != 0 || identityOf(mHandle) != identityOf(file)) {
@@ -113,7 +117,8 @@ bool Preferences::flush() {
             for (const auto& [key, value] : changes)
                 all[key] = value;
             const FileLock lock(mFile);
-            if (const auto standing = lock.identity(); standing && standing != mIdentity) {
+            const std::optional<FileIdentity> standing = lock.identity() ? lock.identity() : identityOf(mFile);
+            if (standing && standing != mIdentity) {
                 // Another player has put a fresh database in its place: what this one kept joins what that one holds.
                 write(mFile, changes, &mStored);
             } else {
@@ -171,6 +176,13 @@ bool Preferences::read() {
 void Preferences::recover() {
     mFound = salvage();
     mKept = mStored.size();
+    // Where the folder has no locks, another player may have put a fresh database in its place meanwhile, and told
+    // its own of the damage.
+    if (const std::optional<FileIdentity> standing = identityOf(mFile); standing && standing != mIdentity) {
+        mStored.clear();
+        read();
+        return;
+    }
     std::string line;
     try {
         const Replacement done = mStored.empty() ? moveAside() : replaceDamaged(mStored);
