@@ -43,7 +43,7 @@ std::optional<Preferences::FileIdentity> identityOf(int handle) {
 /// first's fresh file.
 class FileLock {
 public:
-    explicit FileLock(const fs::path& file) {
+    explicit FileLock(const fs::path& file) : mFile(file) {
         // A file that was replaced while this waited is not the one that the path names: then its successor is locked.
         constexpr int TRIES = 100;
         for (int tries = 0; tries < TRIES && mHandle < 0; ++tries) {
@@ -66,12 +66,13 @@ public:
             ::close(mHandle);
     }
 
-    /// Of the locked file.
+    /// Of the locked file, or, where no lock could be had, of the file that the path names; none when there is none.
     std::optional<Preferences::FileIdentity> identity() const {
-        return mHandle >= 0 ? identityOf(mHandle) : std::nullopt;
+        return mHandle >= 0 ? identityOf(mHandle) : identityOf(mFile);
     }
 
 private:
+    fs::path mFile;
     int mHandle = -1;
 };
 
@@ -91,7 +92,7 @@ Preferences::Preferences(const fs::path& folder) {
         return;
     // Held while the database is read, and replaced if it is damaged; no SQLite connection to it outlives this.
     const FileLock lock(mFile);
-    mIdentity = lock.identity() ? lock.identity() : identityOf(mFile);
+    mIdentity = lock.identity();
     try {
         if (!read())
             recover();
@@ -117,7 +118,7 @@ bool Preferences::flush() {
             for (const auto& [key, value] : changes)
                 all[key] = value;
             const FileLock lock(mFile);
-            const std::optional<FileIdentity> standing = lock.identity() ? lock.identity() : identityOf(mFile);
+            const std::optional<FileIdentity> standing = lock.identity();
             if (standing && standing != mIdentity) {
                 // Another player has put a fresh database in its place: what this one kept joins what that one holds.
                 write(mFile, changes, &mStored);
