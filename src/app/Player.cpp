@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "core/Text.h"
 #include "shell/GameRun.h"
+#include "shell/gamedata/GameDataManager.h"
 
 namespace Tavek::App {
 namespace {
@@ -38,6 +39,7 @@ void play(const CommandLine& line, const EntryFactory& makeEntry, std::ostream& 
 
     Host::Options options = line.options;
     options.blindCaptures = options.headless && !(script && script->takesPictures());
+    options.savedGameSlot = &Common::GameDataManager::GetSlotNumber;
     const LogToErrors log(errors, line.verbose);
     Engine::GameRun run(options, makeEntry);
 

@@ -36,7 +36,7 @@ Engine::Engine(Options options)
         throw std::logic_error("a host is already running");
     Guid::seedGenerator(mSeeds.nextBits());
 
-    mPreferences = std::make_shared<Preferences>(mOptions.saveFolder);
+    mPreferences = std::make_shared<Preferences>(mOptions.saveFolder, mOptions.savedGameSlot);
 
     mDisplay = std::make_shared<Display>(mOptions);
     mAssets = std::make_shared<AssetStore>(mOptions.gameFolder);

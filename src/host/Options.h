@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tavek::Host {
@@ -14,6 +16,9 @@ struct Options {
     std::filesystem::path gameFolder;
     /// Empty to keep saved games in memory.
     std::filesystem::path saveFolder;
+    /// The game's slot number, as the player knows it, of a key in the save folder's store that holds a saved game;
+    /// none for any other key. Without it, the player is told of damage to the saved games without their slots.
+    std::function<std::optional<int>(std::string_view key)> savedGameSlot;
     int32_t width = 960;
     int32_t height = 540;
     bool fullscreen = false;

@@ -180,19 +180,34 @@ TEST_F(PlayerTest, DiagnosticsShowOnlyWhenVerbose) {
 }
 
 TEST_F(PlayerTest, LostAndUnwrittenSavesAreToldWithoutVerbose) {
-    const std::string file = path("saves/preferences.db");
-    const auto setAside = [&](int number) {
-        return fmt::format("{0} is damaged and was set aside as {0}.unreadable-{1}; nothing in it could be read\n",
-                           file, number);
+    const auto setAside = [&](const char* folder, std::string_view damage, int number) {
+        return fmt::format("The saved games in {} were damaged: {}; the damaged file is kept as "
+                           "preferences.db.unreadable-{}\n",
+                           path(folder), damage, number);
     };
     onUpdate = [] { Log::write("something is missing"); };
     disk.write("saves/preferences.db", "no database");
     runHeadless({"--frames", "1", "--save-dir", path("saves")});
-    EXPECT_EQ(errors.str(), setAside(1));
+    EXPECT_EQ(errors.str(), setAside("saves", "nothing could be read", 1));
     // The store writes its line while the host is built, before the game runs.
     disk.write("saves/preferences.db", "no database");
     runHeadless({"--frames", "1", "--save-dir", path("saves"), "--verbose"});
-    EXPECT_EQ(errors.str(), setAside(2) + "something is missing\n");
+    EXPECT_EQ(errors.str(), setAside("saves", "nothing could be read", 2) + "something is missing\n");
+
+    // The game tells the store which of its keys are saved games, and their slots.
+    {
+        Host::Preferences store(path("slots"));
+        store.set("savedata/Save_00.tvs", "game");
+        store.set("savedata/Save_00.tvs.date", "date");
+        ASSERT_TRUE(store.flush());
+    }
+    Bytes bytes = disk.read("slots/preferences.db");
+    // The table's first page, after the file's own: the key's index names the slot whose game stood on it.
+    ASSERT_GE(bytes.size(), 3 * 4096u);
+    std::fill(bytes.begin() + 4096, bytes.begin() + 2 * 4096, 0);
+    disk.write("slots/preferences.db", bytes);
+    runHeadless({"--frames", "1", "--save-dir", path("slots")});
+    EXPECT_EQ(errors.str(), setAside("slots", "lost slot 1", 1));
 
     disk.write("file", "in the way");
     onUpdate = [] {

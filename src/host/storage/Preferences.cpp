@@ -1,14 +1,17 @@
 #include "host/storage/Preferences.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
-#include <set>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/Log.h"
@@ -19,66 +22,120 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Long enough for another player to read or replace a damaged database, short enough that a stopped one cannot stall
+/// this one for long.
+constexpr std::chrono::seconds LOCK_WAIT{3};
+/// Kept slots are named up to this many, and counted beyond.
+constexpr size_t NAMED_SLOTS = 5;
+
 /// Not a database, a broken one, or one whose table has other columns.
 bool isDamage(const Sqlite::Error& error) {
     return error.code == SQLITE_NOTADB || error.code == SQLITE_CORRUPT || error.code == SQLITE_ERROR;
 }
 
-std::optional<Preferences::FileIdentity> identityOf(const fs::path& file) {
-    struct stat found {};
-    if (::stat(file.c_str(), &found) != 0)
-        return std::nullopt;
-    return Preferences::FileIdentity{found.st_dev, found.st_ino};
-}
-
-std::optional<Preferences::FileIdentity> identityOf(int handle) {
-    struct stat found {};
-    if (::fstat(handle, &found) != 0)
-        return std::nullopt;
-    return Preferences::FileIdentity{found.st_dev, found.st_ino};
-}
-
-/// An exclusive lock on the file that a path names, while it lives; none when there is no file, or no lock can be had.
-/// Two players on one save folder take turns under it to open or replace a damaged database: the second finds the
-/// first's fresh file.
-class FileLock {
+/// An exclusive lock on the save folder while it lives: every player on it reads, replaces and writes the database
+/// under it, so that none sets aside or replaces a file that another is writing. Where the file system has no locks,
+/// the players go on without.
+class FolderLock {
 public:
-    explicit FileLock(const fs::path& file) : mFile(file) {
-        // A file that was replaced while this waited is not the one that the path names: then its successor is locked.
-        constexpr int TRIES = 100;
-        for (int tries = 0; tries < TRIES && mHandle < 0; ++tries) {
-            // Some network file systems lock only a file open for writing; a pipe in its place must not block.
-            mHandle = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
-            if (mHandle < 0 && errno != ENOENT)
-                mHandle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-            if (mHandle < 0)
+    explicit FolderLock(const fs::path& folder) : mHandle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        const auto until = std::chrono::steady_clock::now() + LOCK_WAIT;
+        while (mHandle >= 0 && ::flock(mHandle, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
                 return;
-            if (::flock(mHandle, LOCK_EX) != 0 || identityOf(mHandle) != identityOf(file)) {
+            if (std::chrono::steady_clock::now() > until) {
                 ::close(mHandle);
-                mHandle = -1;
+                throw std::runtime_error(
+                    fmt::format("the saved games in {} are in use by another program", folder.string()));
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-    ~FileLock() {
-        if (mHandle >= 0)
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    /// Unlocked before it is closed, as a child process may share the descriptor.
+    ~FolderLock() {
+        if (mHandle >= 0) {
+            ::flock(mHandle, LOCK_UN);
             ::close(mHandle);
-    }
-
-    /// Of the locked file, or, where no lock could be had, of the file that the path names; none when there is none.
-    std::optional<Preferences::FileIdentity> identity() const {
-        return mHandle >= 0 ? identityOf(mHandle) : identityOf(mFile);
+        }
     }
 
 private:
-    fs::path mFile;
-    int mHandle = -1;
+    int mHandle;
 };
+
+using Values = std::map<std::string, std::string, std::less<>>;
+
+/// Reads every row into `values`. False when the database is damaged; throws Sqlite::Error when it may be sound but
+/// cannot be read now.
+bool read(const fs::path& file, Values& values) {
+    try {
+        Sqlite::Database database(file);
+        if (!database.prepare("SELECT 1 FROM sqlite_master WHERE name = 'preferences'").step()) {
+            // A first flush that was cut short leaves an empty file; any other without the table has lost it.
+            Sqlite::Statement pages = database.prepare("PRAGMA page_count");
+            return pages.step() && pages.integer(0) == 0;
+        }
+        Sqlite::Statement rows = database.prepare("SELECT key, value FROM preferences");
+        while (rows.step())
+            values[rows.text(0)] = rows.text(1);
+        // A damaged page of the key's index, a damaged key, or a file cut short within a page may read without an
+        // error here, yet would lose a slot or spoil every later save.
+        Sqlite::Statement check = database.prepare("PRAGMA integrity_check(1)");
+        return check.step() && check.text(0) == "ok";
+    } catch (const Sqlite::Error& error) {
+        if (!isDamage(error))
+            throw;
+        return false;
+    }
+}
+
+/// With `kept`, those values go in first where the file lacks their keys.
+void write(const fs::path& file, const Values& changes, const Values& kept = {}) {
+    Sqlite::Database database(file);
+    database.execute("PRAGMA synchronous = EXTRA;"
+                     "BEGIN IMMEDIATE;"
+                     "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)");
+    for (const auto& [values, sql] : {std::pair(&kept, "INSERT OR IGNORE INTO preferences(key, value) VALUES(?, ?)"),
+                                      std::pair(&changes, "REPLACE INTO preferences(key, value) VALUES(?, ?)")}) {
+        for (const auto& [key, value] : *values) {
+            Sqlite::Statement add = database.prepare(sql);
+            add.bind(1, key);
+            add.bind(2, value);
+            add.step();
+        }
+    }
+    database.execute("COMMIT");
+}
+
+/// Makes the renames in a folder durable. Returns why they may not outlast a power cut; empty when they will.
+std::string syncFolder(const fs::path& folder) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = handle >= 0 && ::fsync(handle) == 0;
+    const int error = errno;
+    if (handle >= 0)
+        ::close(handle);
+    return synced ? "" : std::generic_category().message(error);
+}
+
+/// "slot 1", "slots 1 and 2", "slots 1, 2 and 3"; with `count`, many are counted: "39 slots".
+std::string slots(const std::set<int>& numbers, bool count) {
+    if (count && numbers.size() > NAMED_SLOTS)
+        return fmt::format("{} slots", numbers.size());
+    std::string names;
+    for (auto number = numbers.begin(); number != numbers.end(); ++number)
+        names += fmt::format("{}{}",
+                             number == numbers.begin()            ? ""
+                             : std::next(number) == numbers.end() ? " and "
+                                                                  : ", ",
+                             *number);
+    return (numbers.size() == 1 ? "slot " : "slots ") + names;
+}
 
 } // namespace
 
-Preferences::Preferences(const fs::path& folder) {
+Preferences::Preferences(const fs::path& folder, const SlotOf& slotOf) {
     if (folder.empty())
         return;
     mFile = fs::absolute(folder / "preferences.db");
@@ -90,12 +147,11 @@ Preferences::Preferences(const fs::path& folder) {
         throw std::runtime_error(fmt::format("cannot read the saved games in {}: {}", mFile.string(), error.message()));
     if (!there)
         return;
-    // Held while the database is read, and replaced if it is damaged; no SQLite connection to it outlives this.
-    const FileLock lock(mFile);
-    mIdentity = lock.identity();
+    // Held while the database is read, and replaced if it is damaged.
+    const FolderLock lock(mFile.parent_path());
     try {
-        if (!read())
-            recover();
+        if (!read(mFile, mStored))
+            recover(slotOf);
     } catch (const Sqlite::Error& error) {
         throw std::runtime_error(fmt::format("cannot read the saved games in {}: {}", mFile.string(), error.what()));
     }
@@ -112,34 +168,20 @@ void Preferences::set(std::string key, std::string value) {
 
 bool Preferences::flush() {
     Values changes = std::exchange(mPending, {});
-    try {
-        if (mDamaged) {
-            Values all = mStored;
-            for (const auto& [key, value] : changes)
-                all[key] = value;
-            const FileLock lock(mFile);
-            const std::optional<FileIdentity> standing = lock.identity();
-            if (standing && standing != mIdentity) {
-                // Another player has put a fresh database in its place: what this one kept joins what that one holds.
-                write(mFile, changes, &mStored);
-            } else {
-                const Replacement done = replaceDamaged(all);
-                Log::tellPlayer(told(done, true));
-                if (!done.unsynced.empty()) {
-                    mDamaged = false;
-                    mPinned.reset();
-                    throw std::runtime_error(done.unsynced);
-                }
-            }
-            mPinned.reset();
-        } else if (!mFile.empty() && !changes.empty()) {
-            write(mFile, changes);
+    if (!mFile.empty() && (mDamaged || !changes.empty())) {
+        try {
+            fs::create_directories(mFile.parent_path());
+            // A save that another player's replacement would set aside is not told done.
+            const FolderLock lock(mFile.parent_path());
+            if (mDamaged)
+                replaceOrJoin(changes);
+            else
+                write(mFile, changes);
+        } catch (const std::runtime_error& error) {
+            Log::tellPlayer(fmt::format("Cannot write {}: {}", mFile.string(), error.what()));
+            return false;
         }
-    } catch (const std::runtime_error& error) {
-        Log::tellPlayer(fmt::format("Cannot write {}: {}", mFile.string(), error.what()));
-        return false;
     }
-    mDamaged = false;
     for (auto& [key, value] : changes)
         mStored[key] = std::move(value);
     return true;
@@ -153,152 +195,128 @@ const std::string* Preferences::find(std::string_view key) const {
     return nullptr;
 }
 
-bool Preferences::read() {
-    try {
-        Sqlite::Database database(mFile);
-        // A first flush that was cut short leaves a sound database without the table.
-        if (!database.prepare("SELECT 1 FROM sqlite_master WHERE name = 'preferences'").step())
-            return true;
-        Sqlite::Statement rows = database.prepare("SELECT key, value FROM preferences");
-        while (rows.step())
-            mStored[rows.text(0)] = rows.text(1);
-        // A damaged page of the key's index, or a file cut short within a page, may read without an error here, yet
-        // would fail or spoil every later save.
-        Sqlite::Statement check = database.prepare("PRAGMA quick_check(1)");
-        return check.step() && check.text(0) == "ok";
-    } catch (const Sqlite::Error& error) {
-        if (!isDamage(error))
-            throw;
-        return false;
+/// Keeps what still reads of the damaged database in a fresh one, and tells the player what became of it.
+void Preferences::recover(const SlotOf& slotOf) {
+    const std::set<std::string> lost = salvage();
+    for (const auto& [key, value] : mStored) {
+        if (const std::optional<int> slot = slotOf ? slotOf(key) : std::nullopt)
+            mKeptSlots.insert(*slot);
     }
-}
-
-/// Keeps what still reads of the damaged database, and tells the player what became of it.
-void Preferences::recover() {
-    mFound = salvage();
-    mKept = mStored.size();
-    // Where the folder has no locks, another player may have put a fresh database in its place meanwhile, and told
-    // its own of the damage.
-    if (const std::optional<FileIdentity> standing = identityOf(mFile); standing && standing != mIdentity) {
-        mStored.clear();
-        read();
-        return;
+    for (const std::string& key : lost) {
+        if (const std::optional<int> slot = slotOf ? slotOf(key) : std::nullopt; slot && !mKeptSlots.contains(*slot))
+            mLostSlots.insert(*slot);
     }
-    std::string line;
     try {
-        const Replacement done = mStored.empty() ? moveAside() : replaceDamaged(mStored);
-        line = told(done, !mStored.empty());
-        if (!done.unsynced.empty())
-            line += fmt::format("; it may not outlast a power cut: {}", done.unsynced);
+        Log::tellPlayer(told(replaceDamaged(mStored)));
     } catch (const std::runtime_error& error) {
         // Left in its place, it gives its saves again to the next run, which may be able to write; and no save goes
-        // into it, as the next one tries again to replace it. Held open, it keeps its number, which tells whether
-        // another player has replaced it meanwhile.
+        // into it, as the next one tries again to replace it.
         mDamaged = true;
-        const int handle = ::open(mFile.c_str(), O_RDONLY | O_CLOEXEC);
-        if (handle >= 0)
-            mPinned = std::shared_ptr<const int>(new int(handle), [](const int* pinned) {
-                ::close(*pinned);
-                delete pinned;
-            });
-        line = fmt::format("{} is damaged; {}{}, and it stays where it is until a save can write a fresh {}: {}",
-                           mFile.string(), keptEntries(), mStored.empty() ? "" : " for this run",
-                           mFile.filename().string(), error.what());
+        Log::tellPlayer(fmt::format("The saved games in {} are damaged{}; the damaged file stays where it is until a "
+                                    "save can write a fresh one: {}",
+                                    mFile.parent_path().string(), damage(true), error.what()));
     }
-    Log::tellPlayer(line);
 }
 
-std::string Preferences::keptEntries() const {
-    return mFound == 0 ? "nothing in it could be read" : fmt::format("kept {} of its {} entries", mKept, mFound);
-}
-
-std::string Preferences::told(const Replacement& done, bool intoFresh) const {
-    if (!done.aside)
-        return fmt::format("{} is no longer there; {}{}", mFile.string(), keptEntries(),
-                           intoFresh ? " in a fresh one" : "");
-    return fmt::format("{} is damaged and was set aside as {}; {}{}", mFile.string(), done.aside->string(),
-                       keptEntries(), intoFresh ? fmt::format(" in a fresh {}", mFile.filename().string()) : "");
-}
-
-/// Reads each row on its own, so that a damaged page costs only the rows that stand on it, and keeps those that read
-/// whole. The rows are listed by the table, without their values, whose overflow pages may be what is damaged, and by
-/// the key's index, a tree of its own that can list rows past a damaged page of the table. Returns how many it found.
-size_t Preferences::salvage() {
+/// Reads each row on its own, so that a damaged page costs only the rows that stand on it. The rows are listed with
+/// their keys but without their values, whose overflow pages may be what is damaged, both by the table and by the key's
+/// index, a tree of its own that lists the rows past a damaged page of the table. Returns the keys whose values were
+/// lost.
+std::set<std::string> Preferences::salvage() {
     mStored.clear();
     Sqlite::Database database(mFile);
     // Lets a file that was cut short at a page's end be read up to where it ends.
     database.execute("PRAGMA writable_schema = ON");
-    std::set<std::int64_t> rows;
-    for (const char* list : {"SELECT rowid FROM preferences NOT INDEXED WHERE key IS NOT NULL",
-                             "SELECT rowid FROM preferences INDEXED BY sqlite_autoindex_preferences_1 "
+    std::map<std::int64_t, std::vector<std::string>> keysOf;
+    for (const char* list : {"SELECT rowid, key FROM preferences NOT INDEXED WHERE key IS NOT NULL",
+                             "SELECT rowid, key FROM preferences INDEXED BY sqlite_autoindex_preferences_1 "
                              "WHERE key IS NOT NULL"}) {
         try {
             Sqlite::Statement listed = database.prepare(list);
-            while (listed.step())
-                rows.insert(listed.integer(0));
+            while (listed.step()) {
+                std::vector<std::string>& keys = keysOf[listed.integer(0)];
+                if (std::ranges::find(keys, listed.text(1)) == keys.end())
+                    keys.push_back(listed.text(1));
+            }
         } catch (const Sqlite::Error& error) {
             if (!isDamage(error))
                 throw;
         }
     }
-    for (const std::int64_t rowid : rows) {
+    mNothingRead = keysOf.empty();
+    std::map<std::string, int, std::less<>> holders;
+    for (const auto& [rowid, keys] : keysOf) {
+        for (const std::string& key : keys)
+            ++holders[key];
+    }
+    std::set<std::string> lost;
+    for (const auto& [rowid, keys] : keysOf) {
+        // Where the table and the index give a row two keys, one of them was damaged into another row's key.
+        const auto own = std::ranges::find_if(keys, [&](const std::string& key) { return holders[key] == 1; });
+        const std::string& key = own != keys.end() ? *own : keys.front();
         try {
-            Sqlite::Statement row = database.prepare(
-                "SELECT key, value FROM preferences WHERE rowid = ? AND key IS NOT NULL AND value IS NOT NULL");
+            Sqlite::Statement row =
+                database.prepare("SELECT value FROM preferences WHERE rowid = ? AND value IS NOT NULL");
             row.bind(1, rowid);
-            if (row.step())
-                mStored[row.text(0)] = row.text(1);
+            if (row.step()) {
+                mStored[key] = row.text(0);
+                continue;
+            }
         } catch (const Sqlite::Error& error) {
             if (!isDamage(error))
                 throw;
         }
+        lost.insert(key);
     }
-    return rows.size();
+    return lost;
 }
 
-void Preferences::write(const fs::path& file, const Values& changes, const Values* kept) {
-    fs::create_directories(file.parent_path());
-    Sqlite::Database database(file);
-    database.execute("PRAGMA synchronous = EXTRA;"
-                     "BEGIN IMMEDIATE;"
-                     "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)");
-    for (const auto& [key, value] : kept ? *kept : Values()) {
-        Sqlite::Statement add = database.prepare("INSERT OR IGNORE INTO preferences(key, value) VALUES(?, ?)");
-        add.bind(1, key);
-        add.bind(2, value);
-        add.step();
+/// A save while the damaged database stands in its place, as far as this run knows.
+void Preferences::replaceOrJoin(const Values& changes) {
+    Values standing;
+    if (fs::exists(mFile) && read(mFile, standing)) {
+        // Another player has put a fresh database in its place: what this run kept joins what that one holds.
+        write(mFile, changes, mStored);
+        standing.merge(mStored);
+        mStored = std::move(standing);
+    } else {
+        Values all = mStored;
+        for (const auto& [key, value] : changes)
+            all[key] = value;
+        Log::tellPlayer(told(replaceDamaged(all)));
     }
-    for (const auto& [key, value] : changes) {
-        Sqlite::Statement replace = database.prepare("REPLACE INTO preferences(key, value) VALUES(?, ?)");
-        replace.bind(1, key);
-        replace.bind(2, value);
-        replace.step();
-    }
-    database.execute("COMMIT");
+    mDamaged = false;
 }
 
 /// Writes the values into a fresh database beside the damaged one, and only once that holds them gives the damaged one
 /// a name of its own and puts the fresh one in its place, so that the folder never lacks the one or the other. Throws,
 /// with the damaged one where it was, when it cannot.
 Preferences::Replacement Preferences::replaceDamaged(const Values& values) const {
-    const bool standing = fs::exists(mFile);
-    const fs::path fresh = mFile.string() + ".fresh";
+    // Named for this process, as where the folder has no locks another player may be writing its own.
+    const fs::path fresh = fmt::format("{}.fresh-{}", mFile.string(), ::getpid());
     const auto removeFresh = [&] {
         std::error_code ignored;
         fs::remove(fresh, ignored);
         fs::remove(fresh.string() + "-journal", ignored);
     };
-    // One that is left over was never told to be saved: a save is told only once its file stands in its place,
-    // lastingly.
+    // One left over by a run that was killed here was never told to be saved.
     removeFresh();
+    Replacement done;
     try {
         write(fresh, values);
-        Replacement done;
+        // A hard link never takes another file's name. Where the file system has no links, the damaged one is moved.
         bool linked = false;
-        if (standing) {
-            const Aside named = nameAside();
-            done.aside = named.path;
-            linked = named.linked;
+        for (int number = 1; !done.aside; ++number) {
+            const fs::path aside = fmt::format("{}.unreadable-{}", mFile.string(), number);
+            if (::link(mFile.c_str(), aside.c_str()) == 0) {
+                done.aside = aside;
+                linked = true;
+            } else if (errno == ENOENT) {
+                break;
+            } else if (errno != EEXIST && !fs::exists(aside)) {
+                fs::rename(mFile, aside);
+                done.aside = aside;
+            }
         }
         try {
             fs::rename(fresh, mFile);
@@ -310,64 +328,34 @@ Preferences::Replacement Preferences::replaceDamaged(const Values& values) const
                 fs::rename(*done.aside, mFile, ignored);
             throw;
         }
-        // Past the rename there is no way back: a failure to make it last is told, not undone.
-        try {
-            syncFolder(mFile.parent_path());
-        } catch (const fs::filesystem_error& error) {
-            done.unsynced = error.what();
-        }
-        return done;
     } catch (const std::runtime_error&) {
         removeFresh();
         throw;
     }
+    // Past the rename there is no way back: a failure to make it last is told, not undone.
+    done.unsynced = syncFolder(mFile.parent_path());
+    return done;
 }
 
-/// Moves the damaged database to a name of its own.
-Preferences::Replacement Preferences::moveAside() const {
-    if (!fs::exists(mFile))
-        return {};
-    const Aside named = nameAside();
-    if (named.linked) {
-        try {
-            fs::remove(mFile);
-        } catch (const fs::filesystem_error&) {
-            // It keeps its own name, so the second one can go.
-            std::error_code ignored;
-            fs::remove(named.path, ignored);
-            throw;
-        }
-    }
-    return {.aside = named.path};
+/// What was kept and lost of the damaged database's saved games, after a colon; empty when no slot is concerned.
+std::string Preferences::damage(bool forThisRun) const {
+    if (mNothingRead)
+        return ": nothing could be read";
+    const std::string kept =
+        mKeptSlots.empty() ? "" : fmt::format("kept {}{}", slots(mKeptSlots, true), forThisRun ? " for this run" : "");
+    const std::string lost = mLostSlots.empty() ? "" : "lost " + slots(mLostSlots, false);
+    const std::string both = kept.empty() || lost.empty() ? kept + lost : kept + ", " + lost;
+    return both.empty() ? "" : ": " + both;
 }
 
-/// Gives the damaged database a second name of its own beside it, never another file's. Where the file system has no
-/// links, it is moved instead, and its own name is gone.
-Preferences::Aside Preferences::nameAside() const {
-    for (int number = 1;; ++number) {
-        const fs::path aside = fmt::format("{}.unreadable-{}", mFile.string(), number);
-        std::error_code error;
-        fs::create_hard_link(mFile, aside, error);
-        if (!error)
-            return {aside, true};
-        if (error == std::errc::file_exists || fs::exists(aside))
-            continue;
-        if (error == std::errc::no_such_file_or_directory)
-            throw fs::filesystem_error("cannot set aside", mFile, error);
-        fs::rename(mFile, aside);
-        return {aside, false};
-    }
-}
-
-/// Makes the renames in a folder durable.
-void Preferences::syncFolder(const fs::path& folder) {
-    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = handle >= 0 && ::fsync(handle) == 0;
-    const std::error_code error(errno, std::generic_category());
-    if (handle >= 0)
-        ::close(handle);
-    if (!synced)
-        throw fs::filesystem_error("cannot make the fresh file last", folder, error);
+std::string Preferences::told(const Replacement& done) const {
+    std::string line =
+        fmt::format("The saved games in {} were damaged{}; ", mFile.parent_path().string(), damage(false));
+    line += done.aside ? fmt::format("the damaged file is kept as {}", done.aside->filename().string())
+                       : "the damaged file had gone before it could be set aside";
+    if (!done.unsynced.empty())
+        line += fmt::format("; the fresh file may not outlast a power cut: {}", done.unsynced);
+    return line;
 }
 
 } // namespace Tavek::Host

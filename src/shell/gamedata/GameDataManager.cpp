@@ -1,5 +1,8 @@
 #include "shell/gamedata/GameDataManager.h"
 
+#include <charconv>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "core/Log.h"
@@ -80,6 +83,17 @@ void GameDataManager::inititalize(Catalog& catalog) {
 
 std::string GameDataManager::GetDataPath(int index, bool legacyPath) {
     return (legacyPath ? "" : "savedata/") + fmt::format(SAVE_FILENAME, index);
+}
+
+std::optional<int> GameDataManager::GetSlotNumber(std::string_view key) {
+    // The index stands where GetDataPath writes it, and a key that GetDataPath would not write is no slot's.
+    const size_t at = GetDataPath(0).find("00");
+    int index = -1;
+    if (key.size() > at)
+        std::from_chars(key.data() + at, key.data() + key.size(), index);
+    if (index < 0 || index == std::numeric_limits<int>::max() || GetDataPath(index) != key)
+        return std::nullopt;
+    return index + 1;
 }
 
 bool GameDataManager::Save(const GameDataManager& data, int index) {

@@ -29,6 +29,9 @@ public:
     static void InititalizeAccount() {}
     /// The store's key for a slot.
     static std::string GetDataPath(int index, bool legacyPath = false);
+    /// The slot that the player sees, counted from 1, whose saved game a key of the store holds; none for any other
+    /// key.
+    static std::optional<int> GetSlotNumber(std::string_view key);
     /// False when the store could not be written; the slot is then as it was.
     [[nodiscard]] static bool Save(const GameDataManager& data, int index);
     /// An empty, foreign or damaged slot gives a new game. The store is never changed.

@@ -2,21 +2,53 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <random>
 #include <span>
 #include <vector>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/Log.h"
 #include "host/storage/Sqlite.h"
 #include "support/TempFolder.h"
+
+namespace {
+
+/// Runs, where a test sets it, when the store is about to give a damaged file its second name.
+std::function<void()> beforeLink;
+/// While true, no folder can be synced.
+bool folderSyncFails = false;
+
+} // namespace
+
+// The store's own calls, with a way in for the tests that must order them against another player, or make them fail.
+extern "C" int link(const char* from, const char* to) noexcept {
+    if (beforeLink)
+        beforeLink();
+    return static_cast<int>(::syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+
+extern "C" int fsync(int handle) {
+    struct stat found {};
+    if (folderSyncFails && ::fstat(handle, &found) == 0 && S_ISDIR(found.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fsync, handle));
+}
 
 namespace Tavek::Host {
 namespace {
@@ -177,12 +209,12 @@ TEST(Preferences, EveryDamagedDatabaseIsSetAsideUnderANameOfItsOwn) {
     EXPECT_EQ(Preferences(folder.path()).get("slot"), "value");
     EXPECT_EQ(asText(folder.read("preferences.db.unreadable-1")), "the first file that is no database");
     EXPECT_EQ(asText(folder.read("preferences.db.unreadable-2")), "the second file that is no database");
-    const std::string file = (folder / "preferences.db").string();
-    EXPECT_EQ(told.lines,
-              (std::vector<std::string>{
-                  file + " is damaged and was set aside as " + file + ".unreadable-1; nothing in it could be read",
-                  file + " is damaged and was set aside as " + file + ".unreadable-2; nothing in it could be read",
-              }));
+    const std::string damaged =
+        "The saved games in " + folder.path().string() + " were damaged: nothing could be read; ";
+    EXPECT_EQ(told.lines, (std::vector<std::string>{
+                              damaged + "the damaged file is kept as preferences.db.unreadable-1",
+                              damaged + "the damaged file is kept as preferences.db.unreadable-2",
+                          }));
 }
 
 /// While it lives, no file may grow past a size, and a write past it fails instead of ending the process.
@@ -210,9 +242,9 @@ class DamagedPreferences : public testing::Test {
 protected:
     static constexpr int SLOTS = 3;
 
-    DamagedPreferences() {
+    explicit DamagedPreferences(int slots = SLOTS) : slots(slots) {
         Preferences store(folder.path());
-        for (int slot = 0; slot < SLOTS; ++slot) {
+        for (int slot = 0; slot < slots; ++slot) {
             store.set(key(slot), game(slot));
             store.set(key(slot) + ".date", std::to_string(slot));
         }
@@ -223,8 +255,22 @@ protected:
     static std::string game(int slot) {
         return fmt::format("game {}:", slot) + std::string(12000, static_cast<char>('a' + slot));
     }
-    std::string line(std::string_view end) const {
-        return fmt::format("{0} is damaged and was set aside as {0}.unreadable-1; {1}", file, end);
+    /// As the player counts them, from 1.
+    std::optional<int> slotOf(std::string_view name) const {
+        for (int slot = 0; slot < slots; ++slot) {
+            if (name == key(slot))
+                return slot + 1;
+        }
+        return std::nullopt;
+    }
+    Preferences open() const {
+        return Preferences(folder.path(), [this](std::string_view name) { return slotOf(name); });
+    }
+    /// Told when the damaged file was set aside.
+    std::string line(std::string_view damage) const {
+        return fmt::format("The saved games in {} were damaged: {}; the damaged file is kept as "
+                           "preferences.db.unreadable-1",
+                           folder.path().string(), damage);
     }
 
     /// Counted from 1, as the database counts them.
@@ -241,6 +287,17 @@ protected:
             const std::span<uint8_t> found = page(bytes, number);
             const bool goesOn = std::any_of(found.begin(), found.begin() + 4, [](uint8_t byte) { return byte != 0; });
             if (goesOn && std::all_of(found.begin() + 4, found.end(), [](uint8_t byte) { return byte == 'a'; }))
+                return number;
+        }
+        return 0;
+    }
+    /// The first page of the table whose cells begin with these bytes.
+    size_t leafHolding(std::string_view start) const {
+        Bytes bytes = folder.read("preferences.db");
+        const size_t pages = bytes.size() / page(bytes, 1).size();
+        for (size_t number = 2; number <= pages; ++number) {
+            const std::span<uint8_t> found = page(bytes, number);
+            if (found[0] == 0x0D && !std::ranges::search(found, start).empty())
                 return number;
         }
         return 0;
@@ -264,10 +321,11 @@ protected:
     std::optional<Preferences> openWhereNoFreshFileFits() const {
         const SmallFiles limit(1 << 14);
         std::optional<Preferences> store;
-        store.emplace(folder.path());
+        store.emplace(open());
         return store;
     }
 
+    const int slots;
     const TempFolder folder;
     const std::string file = (folder / "preferences.db").string();
     const ToldLines told;
@@ -278,18 +336,18 @@ TEST_F(DamagedPreferences, ADamagedPageCostsOnlyTheValueOnItAndTheNextSaveGoesIn
     ASSERT_NE(number, 0u);
     const Bytes damaged = zero(number);
     {
-        Preferences store(folder.path());
+        Preferences store = open();
         EXPECT_FALSE(store.has(key(0)));
         for (int slot = 1; slot < SLOTS; ++slot)
             EXPECT_EQ(store.get(key(slot)), game(slot));
         for (int slot = 0; slot < SLOTS; ++slot)
             EXPECT_EQ(store.get(key(slot) + ".date"), std::to_string(slot));
-        EXPECT_EQ(told.lines, std::vector{line("kept 5 of its 6 entries in a fresh preferences.db")});
+        EXPECT_EQ(told.lines, std::vector{line("kept slots 2 and 3, lost slot 1")});
         EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
         store.set(key(0), "the next save");
         EXPECT_TRUE(store.flush());
     }
-    const Preferences reopened(folder.path());
+    const Preferences reopened = open();
     EXPECT_EQ(reopened.get(key(0)), "the next save");
     EXPECT_EQ(reopened.get(key(2)), game(2));
     EXPECT_EQ(told.lines.size(), 1u);
@@ -301,14 +359,14 @@ TEST_F(DamagedPreferences, ADamagedRootOfTheTableIsSetAsideAndTheStoreStarts) {
     ASSERT_NE(root, 0u);
     const Bytes damaged = zero(root);
     std::optional<Preferences> store;
-    ASSERT_NO_THROW(store.emplace(folder.path()));
-    // Every row of the table is reached through its root, so the key's index only counts them.
+    ASSERT_NO_THROW(store.emplace(open()));
+    // Every row of the table is reached through its root, so the key's index only names them.
     EXPECT_FALSE(store->has(key(1)));
-    EXPECT_EQ(told.lines, std::vector{line("kept 0 of its 6 entries")});
+    EXPECT_EQ(told.lines, std::vector{line("lost slots 1, 2 and 3")});
     EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
     store->set(key(1), "the next save");
     EXPECT_TRUE(store->flush());
-    EXPECT_EQ(Preferences(folder.path()).get(key(1)), "the next save");
+    EXPECT_EQ(open().get(key(1)), "the next save");
 }
 
 TEST_F(DamagedPreferences, ADamagedIndexThatReadsWithoutAnErrorIsFoundAndEveryRowKept) {
@@ -316,15 +374,48 @@ TEST_F(DamagedPreferences, ADamagedIndexThatReadsWithoutAnErrorIsFoundAndEveryRo
     ASSERT_NE(index, 0u);
     const Bytes damaged = zero(index);
     {
-        Preferences store(folder.path());
+        Preferences store = open();
         for (int slot = 0; slot < SLOTS; ++slot)
             EXPECT_EQ(store.get(key(slot)), game(slot));
-        EXPECT_EQ(told.lines, std::vector{line("kept 6 of its 6 entries in a fresh preferences.db")});
+        EXPECT_EQ(told.lines, std::vector{line("kept slots 1, 2 and 3")});
         EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
         store.set(key(1), "the next save");
         EXPECT_TRUE(store.flush());
     }
-    EXPECT_EQ(Preferences(folder.path()).get(key(1)), "the next save");
+    EXPECT_EQ(open().get(key(1)), "the next save");
+}
+
+TEST_F(DamagedPreferences, AKeyDamagedIntoAnotherSlotsIsFoundAndEverySlotKeepsItsOwnGame) {
+    Bytes bytes = folder.read("preferences.db");
+    // A row of the table holds its key and then its value; the index holds the key alone.
+    const auto row = std::ranges::search(bytes, key(0) + game(0).substr(0, 8));
+    ASSERT_FALSE(row.empty());
+    row[key(0).size() - 5] ^= 1;
+    ASSERT_EQ(std::string(row.begin(), row.begin() + key(0).size()), key(1));
+    folder.write("preferences.db", bytes);
+
+    const Preferences store = open();
+    for (int slot = 0; slot < SLOTS; ++slot)
+        EXPECT_EQ(store.get(key(slot)), game(slot));
+    EXPECT_EQ(told.lines, std::vector{line("kept slots 1, 2 and 3")});
+    EXPECT_EQ(folder.read("preferences.db.unreadable-1"), bytes);
+}
+
+TEST_F(DamagedPreferences, AFirstPageThatListsNoTableIsDamageAndIsSetAsideBeforeAnySave) {
+    Bytes bytes = folder.read("preferences.db");
+    // The count of the cells on the first page, which list the table and its index.
+    bytes[103] = bytes[104] = 0;
+    folder.write("preferences.db", bytes);
+    {
+        Preferences store = open();
+        EXPECT_FALSE(store.has(key(1)));
+        EXPECT_EQ(told.lines, std::vector{line("nothing could be read")});
+        EXPECT_EQ(folder.read("preferences.db.unreadable-1"), bytes);
+        store.set(key(0), "the next save");
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_EQ(open().get(key(0)), "the next save");
+    EXPECT_EQ(told.lines.size(), 1u);
 }
 
 TEST_F(DamagedPreferences, AFileCutShortAtAPageKeepsWhatStandsBeforeTheCut) {
@@ -338,14 +429,11 @@ TEST_F(DamagedPreferences, AFileCutShortAtAPageKeepsWhatStandsBeforeTheCut) {
     bytes.resize(bytes.size() - size);
     folder.write("preferences.db", bytes);
 
-    const Preferences store(folder.path());
+    const Preferences store = open();
     EXPECT_EQ(store.get(key(0)), game(0));
     EXPECT_EQ(store.get(key(1)), game(1));
     EXPECT_FALSE(store.has(key(2)));
-    ASSERT_EQ(told.lines.size(), 1u);
-    EXPECT_THAT(told.lines[0], testing::StartsWith(fmt::format("{0} is damaged and was set aside as {0}.unreadable-1; "
-                                                               "kept 4 of its ",
-                                                               file)));
+    EXPECT_EQ(told.lines, std::vector{line("kept slots 1 and 2, lost slot 3")});
     EXPECT_EQ(folder.read("preferences.db.unreadable-1"), bytes);
 }
 
@@ -358,20 +446,21 @@ TEST_F(DamagedPreferences, WhatWasKeptServesTheRunWhenNoFreshFileCanBeWritten) {
     EXPECT_EQ(store->get(key(1)), game(1));
     EXPECT_EQ(store->get(key(2)), game(2));
     ASSERT_EQ(told.lines.size(), 1u);
-    EXPECT_THAT(told.lines[0],
-                testing::StartsWith(fmt::format("{} is damaged; kept 5 of its 6 entries for this run, and it stays "
-                                                "where it is until a save can write a fresh preferences.db: ",
-                                                file)));
+    EXPECT_THAT(told.lines[0], testing::StartsWith(fmt::format("The saved games in {} are damaged: kept slots 2 and 3 "
+                                                               "for this run, lost slot 1; the damaged file stays "
+                                                               "where it is until a save can write a fresh one: ",
+                                                               folder.path().string())));
     // Left in its place, so that a run that ends without a save loses nothing.
     EXPECT_EQ(folder.read("preferences.db"), damaged);
     EXPECT_FALSE(exists(folder / "preferences.db.unreadable-1"));
-    EXPECT_FALSE(exists(folder / "preferences.db.fresh"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "no fresh file is left";
 
     store->set(key(0), "the next save");
     EXPECT_TRUE(store->flush());
-    EXPECT_EQ(told.lines.back(), line("kept 5 of its 6 entries in a fresh preferences.db"));
+    ASSERT_EQ(told.lines.size(), 2u);
+    EXPECT_EQ(told.lines.back(), line("kept slots 2 and 3, lost slot 1"));
     EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
-    const Preferences reopened(folder.path());
+    const Preferences reopened = open();
     EXPECT_EQ(reopened.get(key(0)), "the next save");
     EXPECT_EQ(reopened.get(key(1)), game(1));
     EXPECT_EQ(reopened.get(key(2) + ".date"), "2");
@@ -387,8 +476,11 @@ TEST_F(DamagedPreferences, WhatWasKeptIsSavedThoughTheDamagedFileWentMeanwhile) 
     remove(folder / "preferences.db");
     store->set(key(0), "the next save");
     EXPECT_TRUE(store->flush());
-    EXPECT_EQ(told.lines.back(), fmt::format("{} is no longer there; kept 5 of its 6 entries in a fresh one", file));
-    const Preferences reopened(folder.path());
+    ASSERT_EQ(told.lines.size(), 2u);
+    EXPECT_EQ(told.lines.back(), fmt::format("The saved games in {} were damaged: kept slots 2 and 3, lost slot 1; the "
+                                             "damaged file had gone before it could be set aside",
+                                             folder.path().string()));
+    const Preferences reopened = open();
     EXPECT_EQ(reopened.get(key(0)), "the next save");
     EXPECT_EQ(reopened.get(key(2)), game(2));
 }
@@ -400,18 +492,125 @@ TEST_F(DamagedPreferences, WhatWasKeptJoinsTheFileThatAnotherPlayerPutInItsPlace
     std::optional<Preferences> store = openWhereNoFreshFileFits();
     rename(folder / "preferences.db", folder / "moved.db");
     {
-        Preferences other(folder.path());
+        Preferences other = open();
         other.set(key(2), "the other player's save");
         ASSERT_TRUE(other.flush());
     }
 
     store->set(key(0), "the next save");
     EXPECT_TRUE(store->flush());
-    const Preferences reopened(folder.path());
+    const Preferences reopened = open();
     EXPECT_EQ(reopened.get(key(0)), "the next save");
     EXPECT_EQ(reopened.get(key(1)), game(1));
     EXPECT_EQ(reopened.get(key(2)), "the other player's save");
     EXPECT_FALSE(exists(folder / "preferences.db.unreadable-1"));
+}
+
+/// Waits for a child process to end, for at most a while. Returns its status; none while it still runs.
+std::optional<int> waitFor(pid_t child, std::chrono::milliseconds most) {
+    const auto until = std::chrono::steady_clock::now() + most;
+    for (;;) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child)
+            return status;
+        if (std::chrono::steady_clock::now() > until)
+            return std::nullopt;
+        usleep(1000);
+    }
+}
+
+TEST_F(DamagedPreferences, AnotherProgramOnTheFolderEndsTheOpenAndFailsASaveWithinSecondsAndNothingIsWritten) {
+    Preferences early = open();
+    const Bytes damaged = zero(pageOfTheFirstGameOnly());
+    const std::function<void()> lockTheFolder = [&] {
+        const int handle = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
+        ::flock(handle, LOCK_EX);
+        ::raise(SIGSTOP);
+    };
+    const std::function<void()> stopWhileReplacing = [&] {
+        beforeLink = [] { ::raise(SIGSTOP); };
+        open();
+    };
+    for (const auto* holder : {&lockTheFolder, &stopWhileReplacing}) {
+        const pid_t other = fork();
+        ASSERT_GE(other, 0);
+        if (other == 0) {
+            (*holder)();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(other, &status, WUNTRACED);
+        ASSERT_TRUE(WIFSTOPPED(status));
+
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT([&] { open(); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        fmt::format("the saved games in {} are in use by another program", folder.path().string())));
+        if (holder == &lockTheFolder) {
+            early.set(key(0), "the next save");
+            EXPECT_FALSE(early.flush());
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        ::kill(other, SIGKILL);
+        waitpid(other, &status, 0);
+        EXPECT_EQ(folder.read("preferences.db"), damaged);
+        EXPECT_FALSE(exists(folder / "preferences.db.unreadable-1"));
+    }
+    EXPECT_EQ(told.lines,
+              std::vector{fmt::format("Cannot write {}: the saved games in {} are in use by another program", file,
+                                      folder.path().string())});
+}
+
+TEST_F(DamagedPreferences, ASaveIsToldDoneOnlyOnceItIsInTheFileThatAnotherPlayersReplacementLeaves) {
+    std::array<int, 2> opened{}, go{};
+    ASSERT_EQ(pipe(opened.data()), 0);
+    ASSERT_EQ(pipe(go.data()), 0);
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        // Opens the store while it is sound, and saves when it is told to.
+        ::close(go[1]);
+        Preferences store = open();
+        char byte = 0;
+        if (::write(opened[1], "!", 1) != 1 || ::read(go[0], &byte, 1) != 1)
+            _exit(2);
+        store.set(key(2), "the other player's save");
+        _exit(store.flush() ? 0 : 1);
+    }
+    ::close(go[0]);
+    char byte = 0;
+    ASSERT_EQ(::read(opened[0], &byte, 1), 1);
+    zero(pageOfTheFirstGameOnly());
+    std::optional<int> status;
+    beforeLink = [&] {
+        // The other player saves just before this one sets the damaged file aside.
+        if (::write(go[1], "!", 1) == 1)
+            status = waitFor(saver, std::chrono::milliseconds(500));
+    };
+    open();
+    beforeLink = {};
+    ::close(go[1]);
+    if (!status)
+        status = waitFor(saver, std::chrono::seconds(10));
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "the other player's save failed";
+    EXPECT_EQ(open().get(key(2)), "the other player's save");
+}
+
+TEST_F(DamagedPreferences, ASaveThatReplacesTheDamagedFileIsToldDoneThoughTheFolderCannotBeSynced) {
+    zero(pageOfTheFirstGameOnly());
+    std::optional<Preferences> store = openWhereNoFreshFileFits();
+    store->set(key(0), "the next save");
+    folderSyncFails = true;
+    const bool flushed = store->flush();
+    folderSyncFails = false;
+
+    EXPECT_TRUE(flushed);
+    ASSERT_EQ(told.lines.size(), 2u);
+    EXPECT_EQ(told.lines.back(), line("kept slots 2 and 3, lost slot 1") +
+                                     "; the fresh file may not outlast a power cut: Input/output error");
+    EXPECT_EQ(store->get(key(0)), "the next save");
+    EXPECT_EQ(open().get(key(0)), "the next save");
 }
 
 TEST_F(DamagedPreferences, PlayersThatFindOneDamagedFileAtOnceTakeTurnsAndKeepEverySaveTheyAreToldOf) {
@@ -428,7 +627,7 @@ TEST_F(DamagedPreferences, PlayersThatFindOneDamagedFileAtOnceTakeTurnsAndKeepEv
             players[player] = fork();
             ASSERT_GE(players[player], 0);
             if (players[player] == 0) {
-                Preferences store(folder.path());
+                Preferences store = open();
                 store.set(fmt::format("player {}", player), "saved");
                 _exit(store.flush() && store.get(key(1)) == game(1) ? 0 : 1);
             }
@@ -439,7 +638,7 @@ TEST_F(DamagedPreferences, PlayersThatFindOneDamagedFileAtOnceTakeTurnsAndKeepEv
             waitpid(players[player], &status, 0);
             saved[player] = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         }
-        const Preferences store(folder.path());
+        const Preferences store = open();
         EXPECT_EQ(store.get(key(2)), game(2)) << "trial " << trial;
         for (int player = 0; player < PLAYERS; ++player) {
             EXPECT_TRUE(saved[player]) << "player " << player << " in trial " << trial;
@@ -449,6 +648,27 @@ TEST_F(DamagedPreferences, PlayersThatFindOneDamagedFileAtOnceTakeTurnsAndKeepEv
         EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged) << "trial " << trial;
         EXPECT_FALSE(exists(folder / "preferences.db.unreadable-2")) << "trial " << trial;
     }
+}
+
+/// Forty slots, as many as the save screen shows, so that the table has a leaf for each.
+class ManyDamagedSlots : public DamagedPreferences {
+protected:
+    static constexpr int MANY = 40;
+
+    ManyDamagedSlots() : DamagedPreferences(MANY) {}
+};
+
+TEST_F(ManyDamagedSlots, ADamagedLeafOfTheTableCostsOnlyTheSlotOnIt) {
+    const size_t leaf = leafHolding(game(0).substr(0, 8));
+    ASSERT_NE(leaf, 0u);
+    const Bytes damaged = zero(leaf);
+
+    const Preferences store = open();
+    EXPECT_FALSE(store.has(key(0)));
+    for (int slot = 1; slot < MANY; ++slot)
+        EXPECT_EQ(store.get(key(slot)), game(slot)) << "slot " << slot + 1;
+    EXPECT_EQ(told.lines, std::vector{line("kept 39 slots, lost slot 1")});
+    EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
 }
 
 } // namespace

@@ -103,6 +103,22 @@ TEST(Base64Text, MatchesTheStandardAndRefusesTheRest) {
         EXPECT_THROW(Base64::decode(text), FormatError) << text;
 }
 
+TEST(SaveSlot, IsNumberedFromOneAndOnlyForTheKeyOfASavedGame) {
+    const std::pair<std::string_view, std::optional<int>> cases[] = {
+        {"savedata/Save_00.tvs", 1},
+        {"savedata/Save_39.tvs", 40},
+        {"savedata/Save_100.tvs", 101},
+        {"savedata/Save_00.tvs.date", std::nullopt},
+        {"savedata/Save_7.tvs", std::nullopt},
+        {"savedata/Save_-1.tvs", std::nullopt},
+        {"savedata/Save_00", std::nullopt},
+        {"Save_00.tvs", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [key, slot] : cases)
+        EXPECT_EQ(GameDataManager::GetSlotNumber(key), slot) << key;
+}
+
 TEST_F(SavedGame, ReadsTheParty) {
     const Party party = load(wholeSave()).party;
     ASSERT_EQ(party.members.size(), 1u);
