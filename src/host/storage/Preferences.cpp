@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -67,6 +68,17 @@ private:
 
 using Values = std::map<std::string, std::string, std::less<>>;
 
+/// Runs a reading step of the salvage, which stops where it meets damage.
+template <class Step>
+void unlessDamaged(const Step& step) {
+    try {
+        step();
+    } catch (const Sqlite::Error& error) {
+        if (!isDamage(error))
+            throw;
+    }
+}
+
 /// Reads every row into `values`. False when the database is damaged; throws Sqlite::Error when it may be sound but
 /// cannot be read now.
 bool read(const fs::path& file, Values& values) {
@@ -123,14 +135,9 @@ std::string syncFolder(const fs::path& folder) {
 std::string slots(const std::set<int>& numbers, bool count) {
     if (count && numbers.size() > NAMED_SLOTS)
         return fmt::format("{} slots", numbers.size());
-    std::string names;
-    for (auto number = numbers.begin(); number != numbers.end(); ++number)
-        names += fmt::format("{}{}",
-                             number == numbers.begin()            ? ""
-                             : std::next(number) == numbers.end() ? " and "
-                                                                  : ", ",
-                             *number);
-    return (numbers.size() == 1 ? "slot " : "slots ") + names;
+    const std::vector<int> first(numbers.begin(), std::prev(numbers.end()));
+    return first.empty() ? fmt::format("slot {}", *numbers.rbegin())
+                         : fmt::format("slots {} and {}", fmt::join(first, ", "), *numbers.rbegin());
 }
 
 } // namespace
@@ -197,15 +204,7 @@ const std::string* Preferences::find(std::string_view key) const {
 
 /// Keeps what still reads of the damaged database in a fresh one, and tells the player what became of it.
 void Preferences::recover(const SlotOf& slotOf) {
-    const std::set<std::string> lost = salvage();
-    for (const auto& [key, value] : mStored) {
-        if (const std::optional<int> slot = slotOf ? slotOf(key) : std::nullopt)
-            mKeptSlots.insert(*slot);
-    }
-    for (const std::string& key : lost) {
-        if (const std::optional<int> slot = slotOf ? slotOf(key) : std::nullopt; slot && !mKeptSlots.contains(*slot))
-            mLostSlots.insert(*slot);
-    }
+    salvage(slotOf);
     try {
         Log::tellPlayer(told(replaceDamaged(mStored)));
     } catch (const std::runtime_error& error) {
@@ -220,55 +219,45 @@ void Preferences::recover(const SlotOf& slotOf) {
 
 /// Reads each row on its own, so that a damaged page costs only the rows that stand on it. The rows are listed with
 /// their keys but without their values, whose overflow pages may be what is damaged, both by the table and by the key's
-/// index, a tree of its own that lists the rows past a damaged page of the table. Returns the keys whose values were
-/// lost.
-std::set<std::string> Preferences::salvage() {
+/// index, a tree of its own that lists the rows past a damaged page of the table.
+void Preferences::salvage(const SlotOf& slotOf) {
     mStored.clear();
     Sqlite::Database database(mFile);
     // Lets a file that was cut short at a page's end be read up to where it ends.
     database.execute("PRAGMA writable_schema = ON");
     std::map<std::int64_t, std::vector<std::string>> keysOf;
+    std::map<std::string, int, std::less<>> holders;
     for (const char* list : {"SELECT rowid, key FROM preferences NOT INDEXED WHERE key IS NOT NULL",
                              "SELECT rowid, key FROM preferences INDEXED BY sqlite_autoindex_preferences_1 "
                              "WHERE key IS NOT NULL"}) {
-        try {
+        unlessDamaged([&] {
             Sqlite::Statement listed = database.prepare(list);
             while (listed.step()) {
                 std::vector<std::string>& keys = keysOf[listed.integer(0)];
                 if (std::ranges::find(keys, listed.text(1)) == keys.end())
-                    keys.push_back(listed.text(1));
+                    ++holders[keys.emplace_back(listed.text(1))];
             }
-        } catch (const Sqlite::Error& error) {
-            if (!isDamage(error))
-                throw;
-        }
+        });
     }
-    mNothingRead = keysOf.empty();
-    std::map<std::string, int, std::less<>> holders;
-    for (const auto& [rowid, keys] : keysOf) {
-        for (const std::string& key : keys)
-            ++holders[key];
-    }
-    std::set<std::string> lost;
+    std::set<int> lost;
     for (const auto& [rowid, keys] : keysOf) {
         // Where the table and the index give a row two keys, one of them was damaged into another row's key.
         const auto own = std::ranges::find_if(keys, [&](const std::string& key) { return holders[key] == 1; });
         const std::string& key = own != keys.end() ? *own : keys.front();
-        try {
+        std::optional<std::string> value;
+        unlessDamaged([&] {
             Sqlite::Statement row =
                 database.prepare("SELECT value FROM preferences WHERE rowid = ? AND value IS NOT NULL");
             row.bind(1, rowid);
-            if (row.step()) {
-                mStored[key] = row.text(0);
-                continue;
-            }
-        } catch (const Sqlite::Error& error) {
-            if (!isDamage(error))
-                throw;
-        }
-        lost.insert(key);
+            if (row.step())
+                value = row.text(0);
+        });
+        if (value)
+            mStored[key] = *value;
+        if (const std::optional<int> slot = slotOf ? slotOf(key) : std::nullopt)
+            (value ? mKeptSlots : lost).insert(*slot);
     }
-    return lost;
+    std::ranges::set_difference(lost, mKeptSlots, std::inserter(mLostSlots, mLostSlots.end()));
 }
 
 /// A save while the damaged database stands in its place, as far as this run knows.
@@ -339,7 +328,7 @@ Preferences::Replacement Preferences::replaceDamaged(const Values& values) const
 
 /// What was kept and lost of the damaged database's saved games, after a colon; empty when no slot is concerned.
 std::string Preferences::damage(bool forThisRun) const {
-    if (mNothingRead)
+    if (mStored.empty() && mLostSlots.empty())
         return ": nothing could be read";
     const std::string kept =
         mKeptSlots.empty() ? "" : fmt::format("kept {}{}", slots(mKeptSlots, true), forThisRun ? " for this run" : "");

@@ -45,7 +45,7 @@ private:
 
     const std::string* find(std::string_view key) const;
     void recover(const SlotOf& slotOf);
-    std::set<std::string> salvage();
+    void salvage(const SlotOf& slotOf);
     void replaceOrJoin(const Values& changes);
     Replacement replaceDamaged(const Values& values) const;
     std::string damage(bool forThisRun) const;
@@ -57,10 +57,9 @@ private:
     /// True while the damaged database that `mStored` was kept from still stands in its place, as no fresh one could
     /// be written yet.
     bool mDamaged = false;
-    /// Of a damaged database: the slots whose saved games were kept and lost, and whether nothing at all could be read.
+    /// Of a damaged database: the slots whose saved games were kept, and those that were lost.
     std::set<int> mKeptSlots;
     std::set<int> mLostSlots;
-    bool mNothingRead = false;
 };
 
 } // namespace Tavek::Host
