@@ -237,7 +237,8 @@ private:
     void (*mHandler)(int);
 };
 
-/// Three slots saved as the game saves them, each game a few pages long and made of a letter of its own.
+/// Slots saved as the game saves them, three unless a test asks for more, each game a few pages long and made of a
+/// letter of its own.
 class DamagedPreferences : public testing::Test {
 protected:
     static constexpr int SLOTS = 3;
@@ -291,7 +292,7 @@ protected:
         }
         return 0;
     }
-    /// The first page of the table whose cells begin with these bytes.
+    /// The first leaf of the table that holds these bytes.
     size_t leafHolding(std::string_view start) const {
         Bytes bytes = folder.read("preferences.db");
         const size_t pages = bytes.size() / page(bytes, 1).size();
@@ -650,7 +651,7 @@ TEST_F(DamagedPreferences, PlayersThatFindOneDamagedFileAtOnceTakeTurnsAndKeepEv
     }
 }
 
-/// Forty slots, as many as the save screen shows, so that the table has a leaf for each.
+/// Forty slots, as many as the save screen shows, so that the table has many leaves below its root.
 class ManyDamagedSlots : public DamagedPreferences {
 protected:
     static constexpr int MANY = 40;
