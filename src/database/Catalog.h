@@ -202,6 +202,9 @@ public:
     int32_t loadedFileCount() const { return loadedFiles; }
     /// A line for each file whose root header is damaged ("... is damaged: ...") or too new ("... is too new: ...").
     const std::vector<std::string>& refusedFiles() const { return refused; }
+    /// A line for each file whose reading stopped before its end: at a root body that ends before its fields, a record
+    /// header that is cut short or damaged, or a record that runs past the end.
+    const std::vector<std::string>& stoppedFiles() const { return stopped; }
     /// The file, as the game's folder names it, that a record was read from; empty for one that came from none.
     std::string_view fileOf(const Guid& guid) const;
     /// Logs a line for each graphic or model that a record names and the catalog lacks, and for a start map that is
@@ -275,6 +278,7 @@ private:
     Rom::RomItem* loadRecord(std::unique_ptr<Rom::RomItem> item, BinaryReader& body, OVERWRITE_RULES rule);
     void reportStart() const;
     void reportMissingGraphics() const;
+    void reportStop(std::string line);
     void setAside(std::unique_ptr<Rom::RomItem> item);
     void reportProgress(std::string_view path);
 
@@ -295,6 +299,7 @@ private:
     int32_t maxProgress = 0;
     int32_t loadedFiles = 0;
     std::vector<std::string> refused;
+    std::vector<std::string> stopped;
     std::vector<std::string> fileNames;
     std::unordered_map<Guid, size_t> recordFiles;
 };

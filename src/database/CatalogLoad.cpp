@@ -222,14 +222,18 @@ bool Catalog::loadRoot(BinaryReader& file, std::string_view fileName) {
     const std::optional<ChunkHeader> header = readChunkHeader(file);
     if (!header)
         return refuse("its root header is cut short or has a negative length");
+    if (header->length > file.storedRemaining())
+        return refuse(fmt::format("its root header is {} bytes long, past the end of the file", header->length));
     // The list of missing resources that may follow these fields is only a note for the author.
     BinaryReader body(file.readBytes(header->length));
     try {
         loadSystemContainer(body);
     } catch (const EndOfData& error) {
-        // Its records are still read, so it is not counted among the refused files.
-        Log::write(fmt::format("{} is damaged: its root header ends early: {}", nameOr(fileName), error.what()));
+        // Its records are still read, so it is not counted among the refused files; but what follows may be garbage.
+        reportStop(fmt::format("{} is damaged: its root header ends early: {}", nameOr(fileName), error.what()));
     }
+    if (sRomVersion < 0)
+        return refuse(fmt::format("its version {} is below 0", sRomVersion));
     if (sRomVersion <= ROM_VERSION)
         return true;
     // A file from a newer editor is sound, so it is not called damaged.
@@ -252,18 +256,17 @@ void Catalog::loadRecords(BinaryReader& file, OVERWRITE_RULES rule, std::string_
         const bool headerStored = file.storedRemaining() >= CHUNK_HEADER_SIZE;
         const std::optional<ChunkHeader> header = readChunkHeader(file);
         if (!header) {
-            Log::write(headerStored
-                           ? fmt::format("{}, the record at byte {} has a negative length; the rest of the file "
-                                         "was not read",
-                                         nameOr(fileName), offset)
-                           : fmt::format("{}, the record header at byte {}: {}", nameOr(fileName), offset,
-                                         EndOfData().what()));
+            reportStop(headerStored ? fmt::format("{}, the record at byte {} has a negative length; the rest of the "
+                                                  "file was not read",
+                                                  nameOr(fileName), offset)
+                                    : fmt::format("{}, the record header at byte {}: {}", nameOr(fileName), offset,
+                                                  EndOfData().what()));
             return;
         }
         std::unique_ptr<Rom::RomItem> item = header->type ? createItem(header->type) : nullptr;
         BinaryReaderWrapper::currentRecordCut = header->length > file.storedRemaining();
         if (BinaryReaderWrapper::currentRecordCut)
-            Log::write(fmt::format("{}, the {} record at byte {} is {} bytes long, past the end of the file; the rest "
+            reportStop(fmt::format("{}, the {} record at byte {} is {} bytes long, past the end of the file; the rest "
                                    "of the file was not read",
                                    nameOr(fileName),
                                    header->type ? RecordTypes::shortName(*header->type) : std::string("unknown"),
@@ -279,6 +282,11 @@ void Catalog::loadRecords(BinaryReader& file, OVERWRITE_RULES rule, std::string_
         if (registered && !fileName.empty())
             recordFiles.insert_or_assign(registered->guId, fileNames.size() - 1);
     }
+}
+
+void Catalog::reportStop(std::string line) {
+    stopped.push_back(std::move(line));
+    Log::write(stopped.back());
 }
 
 Rom::RomItem* Catalog::loadRecord(std::unique_ptr<Rom::RomItem> item, BinaryReader& body, OVERWRITE_RULES rule) {

@@ -8,6 +8,7 @@
 #include "shell/GameMain.h"
 #include "shell/gamedata/GameDataManager.h"
 #include "shell/title/TitleScene.h"
+#include "ui/menu/MenuController.h"
 
 namespace Tavek::Engine {
 
@@ -48,6 +49,8 @@ void GameMain::releaseMapScene() {
     mapScene->Reset();
     mapScene->mapDrawer->Destroy();
     mapScene.reset();
+    // The menu's state outlives its scene, and a menu left open would stand in the next one with nothing chosen.
+    MenuController::state = MenuController::State::HIDE;
 }
 
 // Play writes the player's choice of view into the map records. This undoes it before the first map is entered, as

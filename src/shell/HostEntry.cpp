@@ -1,5 +1,7 @@
 #include "shell/HostEntry.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -47,14 +49,17 @@ const RunReset dropCatalog(RunReset::Layer::Database, [] { sCatalog.reset(); });
 
 std::string whyNoGame(const Catalog& catalog) {
     const std::string folder = Host::engine().options().gameFolder.string();
-    if (catalog.loadedFileCount() > 0 && catalog.refusedFiles().empty())
+    // A file that was refused, or not read to its end, may be the one that held them, so it is named rather than
+    // counted among those without them.
+    std::vector<std::string> damaged = catalog.refusedFiles();
+    std::ranges::copy(catalog.stoppedFiles(), std::back_inserter(damaged));
+    if (catalog.loadedFileCount() > 0 && damaged.empty())
         return fmt::format("{} holds no game settings: none of its {} files holds the game settings record", folder,
                            Catalog::ROM_EXTENSION);
-    // A refused file may be the one that held them, so it is named rather than counted among those without them.
     if (catalog.loadedFileCount() > 0)
         return fmt::format("{} holds no game settings: none of the {} files that were read holds the game settings "
                            "record; {}",
-                           folder, Catalog::ROM_EXTENSION, fmt::join(catalog.refusedFiles(), "; "));
+                           folder, Catalog::ROM_EXTENSION, fmt::join(damaged, "; "));
     const bool listed = !Host::engine().assets().madeItsList();
     return fmt::format("{} holds no game: no {} file {}", folder, Catalog::ROM_EXTENSION,
                        listed ? "named in its asset list was found" : "was found in the folder");

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +30,13 @@ whole() { [[ $(cat "$game/$1" 2>/dev/null) == whole ]]; }
 if grep -q F1 "$input"; then echo slot >"$saves/preferences.db"; else echo >>"$saves/played"; fi
 )";
 constexpr std::string_view standInLoad = R"(if grep -q F2 "$input"; then cat "$saves/preferences.db" >loaded.png; fi
+)";
+// Takes each picture that its input asks for, and crashes while drawing one.dat when that is damaged.
+constexpr std::string_view standInDraw = R"(while read -r step picture; do
+    [[ $step == shot ]] || continue
+    whole one.dat || kill -SEGV $$
+    echo drawn >"$picture"
+done <"$input"
 )";
 
 /// The damaged-files tool, run on a game of three small files with a stand-in for the player.
@@ -80,6 +88,18 @@ whole wipe.dat || : >"$saves/preferences.db"
                                                    "emptied stall.dat: a hang: no end within 5 s",
                                                    "halved stall.dat: a hang: no end within 5 s", lostSave("deleted"),
                                                    lostSave("emptied"), lostSave("halved"), "6 passed, 6 failed"));
+}
+
+TEST_F(DamagedFilesTool, ReportsACrashThatComesOnlyWhenADamagedFileIsDrawn) {
+    EXPECT_EQ(run(fmt::format("{}{}{}", standInStart, standInDraw, standInLoad)), 1);
+    const auto crash = [](const char* damage) { return StartsWith(fmt::format("{} one.dat: exit 139,", damage)); };
+    EXPECT_THAT(lines("out"),
+                UnorderedElementsAre(crash("deleted"), crash("emptied"), crash("halved"), "9 passed, 3 failed"));
+    // Each case's pictures go to its own folder, which goes with it.
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(disk.path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, UnorderedElementsAre("err", "game", "out", "player"));
 }
 
 TEST_F(DamagedFilesTool, RefusesASavedGameThatLoadsAsANewGame) {

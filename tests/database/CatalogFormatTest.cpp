@@ -126,6 +126,10 @@ TEST(CatalogFormat, ADamagedRootIsReportedAsDamaged) {
          "its root header is cut short or has a negative length" + notRead},
         {ByteBuilder().raw(asBytes("TAVEK")).i32(6).u8(1),
          "its root header is cut short or has a negative length" + notRead},
+        // The record after it holds 24 bytes.
+        {withRecord(ByteBuilder().raw(asBytes("TAVEK")).i32(31).i16(1).i16(9).i32(0)),
+         "its root header is 31 bytes long, past the end of the file" + notRead},
+        {withRecord(CatalogBytes(-300)), "its version -300 is below 0" + notRead},
     };
     for (const auto& [file, why] : refused) {
         SCOPED_TRACE(why);
@@ -133,6 +137,8 @@ TEST(CatalogFormat, ADamagedRootIsReportedAsDamaged) {
         const std::string line = "Skill.tvr is damaged: " + why;
         EXPECT_THAT(linesOfLoading(catalog, file, "Skill.tvr"), ElementsAre(line));
         EXPECT_THAT(catalog.refusedFiles(), ElementsAre(line));
+        EXPECT_THAT(catalog.getFullList(), IsEmpty());
+        EXPECT_EQ(Catalog::sRomVersion, 9);
     }
     {
         Catalog catalog;
@@ -142,41 +148,62 @@ TEST(CatalogFormat, ADamagedRootIsReportedAsDamaged) {
         EXPECT_THAT(catalog.refusedFiles(), ElementsAre(line));
     }
 
+    {
+        Catalog catalog;
+        const std::string line = "a.tvr is damaged: its root header ends early: Unexpected end of data.";
+        EXPECT_THAT(
+            linesOfLoading(catalog, withRecord(ByteBuilder().raw(asBytes("TAVEK")).i32(2).i16(1).i16(9)), "a.tvr"),
+            ElementsAre(line));
+        EXPECT_THAT(namesOf(catalog.getFullList()), ElementsAre("x")) << "the records after it are still read";
+        EXPECT_THAT(catalog.refusedFiles(), IsEmpty());
+        EXPECT_THAT(catalog.stoppedFiles(), ElementsAre(line));
+    }
     Catalog catalog;
-    EXPECT_THAT(linesOfLoading(catalog, withRecord(ByteBuilder().raw(asBytes("TAVEK")).i32(2).i16(1).i16(9)), "a.tvr"),
-                ElementsAre("a.tvr is damaged: its root header ends early: Unexpected end of data."));
-    EXPECT_THAT(namesOf(catalog.getFullList()), ElementsAre("x")) << "the records after it are still read";
+    const ByteBuilder withinTheFile = withRecord(ByteBuilder().raw(asBytes("TAVEK")).i32(30).i16(1).i16(0).i32(0));
+    EXPECT_THAT(linesOfLoading(catalog, withinTheFile, "a.tvr"), IsEmpty()) << "a root body may fill the file";
+    EXPECT_THAT(catalog.refusedFiles(), IsEmpty());
 }
 
 TEST(CatalogFormat, SaysWhereTheDataEndsTooSoon) {
-    const std::pair<ByteBuilder, std::string> cases[] = {
+    struct Case {
+        ByteBuilder file;
+        std::string line;
+        /// Whether the file is read no further.
+        bool stops = false;
+    };
+    const Case cases[] = {
         {CatalogBytes().i32(1000).i16(IGNORE).raw(head(1, "long").bytes).i32(18).i16(IGNORE).raw(head(2, "lost").bytes),
          "Hero.tvr, the IgnoreItem record at byte 17 is 1000 bytes long, past the end of the file; the rest of the "
          "file "
-         "was not read"},
+         "was not read",
+         true},
         {CatalogBytes().record(IGNORE, ByteBuilder().guid(testGuid(2))),
          "Hero.tvr, IgnoreItem at byte 17: Unexpected end of data."},
         {CatalogBytes().record(IGNORE, head(1, "a")).record(IGNORE, ByteBuilder().guid(testGuid(2))),
          "Hero.tvr, IgnoreItem at byte 41: Unexpected end of data."},
-        {CatalogBytes().u8(1).u8(2).u8(3), "Hero.tvr, the record header at byte 17: Unexpected end of data."},
+        {CatalogBytes().u8(1).u8(2).u8(3), "Hero.tvr, the record header at byte 17: Unexpected end of data.", true},
         {CatalogBytes().i32(-1).i16(IGNORE).raw(head(1, "after").bytes),
-         "Hero.tvr, the record at byte 17 has a negative length; the rest of the file was not read"},
+         "Hero.tvr, the record at byte 17 has a negative length; the rest of the file was not read", true},
         // One line for a record cut short, though its reading too ends early.
         {CatalogBytes().i32(1000).i16(SCRIPT).raw(head(3, "cut").i32(0).i32(5).bytes),
          "Hero.tvr, the Script record at byte 17 is 1000 bytes long, past the end of the file; the rest of the file "
-         "was not read"},
+         "was not read",
+         true},
         {CatalogBytes().i32(1000).i16(4354).raw(head(3, "cut").text(".\\res\\c").bytes),
          "Hero.tvr, the Se record at byte 17 is 1000 bytes long, past the end of the file; the rest of the file was "
-         "not read"},
+         "not read",
+         true},
         {CatalogBytes().record(SCRIPT, head(3, "two\nlines").i32(5)),
          "Hero.tvr, Script \"two?lines\" at byte 17: Unexpected end of data."},
         {CatalogBytes().record(4352, head(4, "bad DLC").text("dlc:short")),
          "Hero.tvr, ResourceItem \"bad DLC\" at byte 17: Malformed DLC path: dlc:short"},
     };
-    for (const auto& [file, expected] : cases) {
+    for (const auto& [file, expected, stops] : cases) {
+        SCOPED_TRACE(expected);
         Catalog catalog;
         EXPECT_THAT(linesOfLoading(catalog, file, "Hero.tvr"), ElementsAre(expected));
         EXPECT_THAT(catalog.refusedFiles(), IsEmpty());
+        EXPECT_EQ(catalog.stoppedFiles(), stops ? std::vector{expected} : std::vector<std::string>());
     }
 }
 

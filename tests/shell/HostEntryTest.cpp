@@ -13,6 +13,7 @@
 #include "host/scene/World.h"
 #include "platform/gfx/Render.h"
 #include "shell/HostResolution.h"
+#include "support/ByteBuilder.h"
 #include "support/Pictures.h"
 #include "support/TestGame.h"
 #include "support/TestHost.h"
@@ -142,15 +143,41 @@ TEST(HostEntry, AGameThatCannotStartSaysWhyInOneLine) {
 }
 
 TEST(HostEntry, AGameWhoseSettingsFileIsDamagedSaysSoInItsOneLine) {
-    TestGame game;
-    game.save();
-    std::filesystem::resize_file(game.files / "GameSettings.tvr", 3);
-    const auto [status, errors] = play(game);
-    EXPECT_NE(status, 0);
-    EXPECT_EQ(errors,
-              "tavek-player: " + game.files.path().string() +
-                  " holds no game settings: none of the .tvr files that were read holds the game settings record; "
-                  "GameSettings.tvr is damaged: it does not begin with \"TAVEK\"; none of its records was read\n");
+    // The file begins with "TAVEK", the root's length at byte 5, its version at byte 11 and the first record at 17.
+    const auto overwrite = [](size_t offset, ByteBuilder bytes) {
+        return [offset, bytes](TestGame& game) {
+            Bytes file = game.files.read("GameSettings.tvr");
+            std::ranges::copy(bytes.bytes, file.begin() + static_cast<ptrdiff_t>(offset));
+            game.files.write("GameSettings.tvr", file);
+        };
+    };
+    const std::string notRead = "; none of its records was read";
+    const std::pair<std::function<void(TestGame&)>, std::string> cases[] = {
+        {[](TestGame& game) { std::filesystem::resize_file(game.files / "GameSettings.tvr", 3); },
+         "GameSettings.tvr is damaged: it does not begin with \"TAVEK\"" + notRead},
+        {overwrite(5, ByteBuilder().i32(0x7FFFFFF0)),
+         "GameSettings.tvr is damaged: its root header is 2147483632 bytes long, past the end of the file" + notRead},
+        // Its records are read from inside the root, until one runs past the end.
+        {overwrite(5, ByteBuilder().i32(2)),
+         "GameSettings.tvr is damaged: its root header ends early: Unexpected end of data.; GameSettings.tvr, the "
+         "unknown record at byte 19 is 16777216 bytes long, past the end of the file; the rest of the file was not "
+         "read"},
+        {overwrite(11, ByteBuilder().i16(-300)), "GameSettings.tvr is damaged: its version -300 is below 0" + notRead},
+        {overwrite(17, ByteBuilder().i32(-1)),
+         "GameSettings.tvr, the record at byte 17 has a negative length; the rest of the file was not read"},
+    };
+    for (const auto& [damage, why] : cases) {
+        SCOPED_TRACE(why);
+        TestGame game;
+        game.save();
+        damage(game);
+        const auto [status, errors] = play(game);
+        EXPECT_NE(status, 0);
+        EXPECT_EQ(errors, "tavek-player: " + game.files.path().string() +
+                              " holds no game settings: none of the .tvr files that were read holds the game settings "
+                              "record; " +
+                              why + "\n");
+    }
 }
 
 /// The lines logged while the game starts.

@@ -1,5 +1,7 @@
 #include "platform/gfx/ModelData.h"
 
+#include <algorithm>
+
 #include "core/Log.h"
 #include "core/Text.h"
 #include "database/FileUtil.h"
@@ -22,12 +24,16 @@ namespace {
 std::shared_ptr<Host::Texture> findModelTexture(const std::string& folder, const std::string& reference) {
     const std::string path = FileUtil::toResourceName(reference, true);
     const std::string name = path.substr(path.rfind('/') + 1);
-    for (const std::string& candidate : {path, "texture/" + name, "textures/" + name, name})
+    const std::string candidates[] = {path, "texture/" + name, "textures/" + name, name};
+    for (const std::string& candidate : candidates)
         if (auto texture = Texture::findHostTexture(folder + candidate))
             return texture;
     if (const auto shared = Texture::loadFromResourceServer(name + ".png"))
         return shared->obj();
-    Log::write("Texture data " + folder + name + " is not found.");
+    // A damaged image has had its line from the decoder.
+    if (std::ranges::none_of(candidates,
+                             [&](const std::string& candidate) { return Texture::hasHostTexture(folder + candidate); }))
+        Log::write("Texture data " + folder + name + " is not found.");
     return nullptr;
 }
 
@@ -61,7 +67,8 @@ std::shared_ptr<ModelData> ModelData::load(const std::string& path) {
     auto model = std::make_shared<ModelData>();
     model->path = path;
     model->mResource = loadResource(name);
-    if (!model->mResource)
+    // A damaged model has had its line from the importer.
+    if (!model->mResource && !Host::engine().assets().contains(AssetKind::Model, name))
         Log::write("Model data " + name + " is not found.");
     model->mName = model->mResource ? model->mResource->parts.front().name : name;
     model->obj = Host::OwnedNode(model->build(HostUtil::ParentType::TEMPLATE, MODELNAME_PREFIX_TEMPLATE));

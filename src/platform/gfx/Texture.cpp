@@ -33,11 +33,19 @@ std::shared_ptr<Host::Texture> Texture::findHostTexture(const std::string& name)
     return findImage(name);
 }
 
+bool Texture::hasHostTexture(const std::string& name) {
+    const Host::AssetStore& assets = Host::engine().assets();
+    return assets.contains(Host::AssetKind::Image, name) ||
+           (!FileUtil::language.empty() && assets.contains(Host::AssetKind::Image, FileUtil::language + "/" + name));
+}
+
 std::shared_ptr<Host::Texture> Texture::createHostTextureFromPath(const std::string& path) {
     const std::string name = FileUtil::toResourceName(path, true);
     if (auto image = findHostTexture(name))
         return image;
-    Tavek::Log::write("Texture data " + name + " is not found.");
+    // A damaged image has had its line from the decoder.
+    if (!hasHostTexture(name))
+        Tavek::Log::write("Texture data " + name + " is not found.");
     return placeholder();
 }
 

@@ -33,6 +33,8 @@ public:
     static std::shared_ptr<Tavek::Host::Texture> createHostTextureFromPath(const std::string& path);
     /// The same by resource name, but null when the image is missing.
     static std::shared_ptr<Tavek::Host::Texture> findHostTexture(const std::string& name);
+    /// Whether the game holds an image of that resource name, in the language folder or not, decodable or not.
+    static bool hasHostTexture(const std::string& name);
     /// Fills `colors` with the first pixels of an image; words beyond its last pixel become 0.
     static void getColor(const std::string& path, std::span<uint32_t> colors);
 

@@ -131,6 +131,10 @@ std::optional<GameDataManager> GameDataManager::TryLoad(Catalog& catalog, int in
 GameDataManager GameDataManager::Load(Catalog& catalog, int index) {
     if (auto saved = TryLoad(catalog, index))
         return std::move(*saved);
+    // The title listed the slot by its date, so a new game in its place needs a word; slots count from 1 on screen.
+    if (Host::engine().preferences().has(GetDataPath(index)))
+        Log::tellPlayer(
+            fmt::format("Slot {} could not be read (its data is damaged); a new game starts instead", index + 1));
     GameDataManager newGame(catalog);
     newGame.inititalize(catalog);
     return newGame;

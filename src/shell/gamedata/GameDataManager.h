@@ -34,7 +34,8 @@ public:
     static std::optional<int> GetSlotNumber(std::string_view key);
     /// False when the store could not be written; the slot is then as it was.
     [[nodiscard]] static bool Save(const GameDataManager& data, int index);
-    /// An empty, foreign or damaged slot gives a new game. The store is never changed.
+    /// An empty, foreign or damaged slot gives a new game, and the player is told of one that holds data. The store is
+    /// never changed.
     static GameDataManager Load(Catalog& catalog, int index);
     /// The same, with nothing in place of the new game.
     static std::optional<GameDataManager> TryLoad(Catalog& catalog, int index);

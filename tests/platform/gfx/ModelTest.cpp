@@ -2,8 +2,9 @@
 
 #include <set>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "core/Log.h"
 #include "host/render/Display.h"
 #include "host/scene/MeshRenderer.h"
 #include "platform/Entry.h"
@@ -284,6 +285,31 @@ TEST_F(ModelTest, AMissingOrDamagedModelIsNullAndLeavesNothingBehind) {
     host->frame();
     EXPECT_TRUE(Graphics::sInstance->mModelDictionary.empty());
     EXPECT_EQ(world().nodes(true).size(), nodeCount);
+}
+
+TEST_F(ModelTest, ADamagedModelOrTextureIsToldOnceAndAMissingModelAsMissing) {
+    Bytes cut = foreignFbx("huesitos.fbx");
+    cut.resize(cut.size() / 2);
+    files.write("cut.fbx", cut);
+    files.write("skin.png", "\x89PNG but no more");
+    figure({}).write(files, "figure");
+    GltfBuilder skinned{.nodes = {{"panel", -1, {}, Panel{.texture = "skin.png"}}}};
+    skinned.write(files, "skinned");
+    start();
+    using testing::ElementsAre;
+    using testing::StartsWith;
+    const std::pair<const char*, testing::Matcher<std::vector<std::string>>> cases[] = {
+        {"cut.fbx", ElementsAre(StartsWith("Model cut.fbx is damaged: "))},
+        {"gone.fbx", ElementsAre("Model data gone is not found.")},
+        {"skinned.gltf", ElementsAre(StartsWith("Image skin.png is damaged: "))},
+    };
+    for (const auto& [path, lines] : cases) {
+        std::vector<std::string> log;
+        Log::setListener([&](std::string_view line) { log.emplace_back(line); });
+        Graphics::LoadModel(path);
+        Log::setListener({});
+        EXPECT_THAT(log, lines) << path;
+    }
 }
 
 TEST_F(ModelTest, InstancesShareADefinitionUntilTheLastIsUnloaded) {

@@ -34,6 +34,7 @@ protected:
             Host::savePng({width, 1}, disk / name);
         Host::savePng(Testing::blocks(2, {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {}}), disk / "game/words.png");
         disk.write("game/img/damaged.png", "\x89PNG but no more");
+        disk.write("game/Japanese/img/translated.png", "\x89PNG but no more");
         Bytes broken = Host::encodePng({2, 1});
         const size_t heightInHeader = 20;
         broken.at(heightInHeader) ^= 1;
@@ -58,19 +59,24 @@ TEST_F(TextureTest, AMissingOrDamagedImageIsATransparentPixelAndIsLogged) {
         EXPECT_THAT(Graphics::getTextureColorBuffer(Graphics::LoadImage(path)), ElementsAre(Colors::Transparent))
             << path;
     Log::setListener({});
-    EXPECT_THAT(log, testing::IsSupersetOf(
-                         {"Texture data img/face/hero is not found.", "Texture data img/damaged is not found."}));
+    EXPECT_THAT(log, testing::Contains("Texture data img/face/hero is not found."));
 }
 
 TEST_F(TextureTest, ADamagedImageIsToldApartFromAMissingOne) {
-    for (const auto& [name, reason] : {std::pair{"img/damaged", ""}, {"img/broken", "CRC"}}) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"img/damaged", "img/damaged", ""},
+        {"img/broken", "img/broken", "CRC"},
+        {"img/translated", "japanese/img/translated", ""},
+    };
+    for (const auto& [name, file, reason] : cases) {
         std::vector<std::string> log;
         Log::setListener([&](std::string_view line) { log.emplace_back(line); });
         Graphics::LoadImage(std::string(name) + ".png");
         Log::setListener({});
-        EXPECT_THAT(log, ElementsAre(testing::AllOf(testing::StartsWith(fmt::format("Image {}.png is damaged: ", name)),
-                                                    testing::HasSubstr(reason), testing::Not(testing::EndsWith(": "))),
-                                     fmt::format("Texture data {} is not found.", name)));
+        // It is there, so it is not called missing as well.
+        EXPECT_THAT(log,
+                    ElementsAre(testing::AllOf(testing::StartsWith(fmt::format("Image {}.png is damaged: ", file)),
+                                               testing::HasSubstr(reason), testing::Not(testing::EndsWith(": ")))));
     }
 }
 

@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "core/Errors.h"
+#include "core/Log.h"
 #include "host/storage/Preferences.h"
 #include "shell/gamedata/Base64.h"
 #include "shell/gamedata/GameDataFixture.h"
@@ -15,6 +16,18 @@ using B = ByteBuilder;
 
 constexpr int STARTING_MONEY = 77;
 const std::string SLOT_3 = "savedata/Save_03.tvs";
+
+/// The lines that the player is told while it lives.
+struct ToldLines {
+    ToldLines() {
+        Log::setPlayerListener([this](std::string_view line) { lines.emplace_back(line); });
+    }
+    ToldLines(const ToldLines&) = delete;
+    ToldLines& operator=(const ToldLines&) = delete;
+    ~ToldLines() { Log::setPlayerListener({}); }
+
+    std::vector<std::string> lines;
+};
 
 class SavedGame : public GameDataFixture {
 protected:
@@ -276,6 +289,29 @@ TEST_F(SavedGame, DamageGivesANewGame) {
     EXPECT_TRUE(isNewGame(load(withName({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}))));
     EXPECT_TRUE(isNewGame(load(container(B().i32(-1), systemPayload(), {}))));
     EXPECT_TRUE(isNewGame(load(container(B().ints({1, -4}), systemPayload(), {}))));
+}
+
+TEST_F(SavedGame, TheLoadOfADamagedSlotTellsThePlayerAndAPeekDoesNot) {
+    const Bytes whole = wholeSave();
+    Bytes wrongSignature = whole;
+    wrongSignature[7] = '?';
+    const std::string damaged[] = {"not base64 at all!!!", Base64::encode(wrongSignature),
+                                   Base64::encode(ByteView(whole).first(whole.size() - 1))};
+    ToldLines told;
+    for (const std::string& text : damaged) {
+        host->preferences().set(SLOT_3, text);
+        EXPECT_FALSE(GameDataManager::TryLoad(catalog, 3));
+        EXPECT_THAT(told.lines, IsEmpty()) << "a preview of the slot";
+        EXPECT_TRUE(isNewGame(loadText(text)));
+        EXPECT_THAT(told.lines,
+                    ElementsAre("Slot 4 could not be read (its data is damaged); a new game starts instead"))
+            << text;
+        told.lines.clear();
+    }
+
+    EXPECT_TRUE(isNewGame(GameDataManager::Load(catalog, 5)));
+    EXPECT_FALSE(isNewGame(load(whole)));
+    EXPECT_THAT(told.lines, IsEmpty()) << "an empty slot and a sound one";
 }
 
 TEST_F(SavedGame, CutAtAnyByteOrWithHostileNumbersItStillLoads) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -330,6 +331,64 @@ TEST_F(FieldMenu, ADamagedSlotShowsOnlyItsDate) {
     open(MainMenu::SAVE);
     EXPECT_TRUE(windows().save.isExisted());
     EXPECT_THAT(Testing::drawnTexts(), Not(Contains(testing::AnyOf("Ada  ", testing::HasSubstr("Field")))));
+}
+
+TEST_F(FieldMenu, ALoadInTestPlayStartsWithTheMenuClosedWhereverItWasLeft) {
+    game.addEvent({1, 1}, Trigger::PARALLEL, {Line::countUp(1), Line::wait(1)});
+    game.hero.equipments.weapon = addItem("Sword", Rom::ItemType::WEAPON).guId;
+    Rom::Item& diary = addItem("Diary", Rom::ItemType::EXPENDABLE);
+    diary.expendable->commonExec =
+        game.addCommonEvent(Trigger::NONE, {Line::Command(Line::Command::FuncType::SAVE)}).guId;
+    auto& shield = game.add<Rom::Skill>("Shield");
+    shield.setTarget(Rom::TargetType::PARTY_ALL);
+    shield.option.availableInField = true;
+    game.hero.skillLearnLevelsList = {{shield.guId, 1}};
+    game.options.gameArguments = {"/SkipLogo", "/SkipTitle"};
+    game.start();
+    game.waitForMap();
+    game.party().AddMember(&game.live(bo));
+    game.party().AddItem(diary.guId, 1);
+    game.press(Key::F1);
+
+    const struct {
+        std::optional<MainMenu::Entry> entry;
+        int decisions;
+        State state;
+    } cases[] = {
+        {std::nullopt, 0, State::MAIN},
+        {MainMenu::ITEM, 0, State::ITEM},
+        {MainMenu::ITEM, 1, State::ITEMTARGET},
+        {MainMenu::ITEM, 2, State::SAVE_DIRECT},
+        {MainMenu::ITEM, 3, State::ASKSAVE_DIRECT},
+        {MainMenu::SKILL, 0, State::SKILL},
+        {MainMenu::SKILL, 1, State::SKILLLIST},
+        {MainMenu::SKILL, 2, State::SKILLTARGET},
+        {MainMenu::EQUIPMENT, 0, State::EQUIP},
+        {MainMenu::EQUIPMENT, 1, State::EQUIPLIST},
+        {MainMenu::EQUIPMENT, 2, State::EQUIPITEMLIST},
+        {MainMenu::STATUS, 0, State::STATUS},
+        {MainMenu::STATUS, 1, State::STATUSLIST},
+        {MainMenu::SAVE, 0, State::SAVE},
+        {MainMenu::SAVE, 1, State::ASKSAVE},
+        {MainMenu::EXIT, 0, State::EXIT},
+        {MainMenu::CONFIG, 0, State::CONFIG},
+    };
+    for (const auto& [entry, decisions, state] : cases) {
+        if (entry)
+            open(*entry);
+        else
+            cancel();
+        decide(decisions);
+        ASSERT_EQ(MenuController::state, state);
+
+        game.press(Key::F2);
+        ASSERT_EQ(MenuController::state, State::HIDE) << int(state);
+        game.waitForMap();
+        const int count = game.variable(1);
+        game.step(4);
+        EXPECT_GT(game.variable(1), count) << int(state);
+        EXPECT_EQ(game.mapScene().playerLocked, 0) << int(state);
+    }
 }
 
 TEST_F(FieldMenu, ThePointerSetsAVolumeAndLeavesNoKeyStuck) {
