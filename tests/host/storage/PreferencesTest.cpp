@@ -21,9 +21,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/Log.h"
 #include "host/storage/Sqlite.h"
 #include "support/TempFolder.h"
+#include "support/ToldLines.h"
 
 namespace {
 
@@ -54,18 +54,7 @@ namespace Tavek::Host {
 namespace {
 
 using Testing::TempFolder;
-
-/// The lines that the player is told while it lives.
-struct ToldLines {
-    ToldLines() {
-        Log::setPlayerListener([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ToldLines(const ToldLines&) = delete;
-    ToldLines& operator=(const ToldLines&) = delete;
-    ~ToldLines() { Log::setPlayerListener({}); }
-
-    std::vector<std::string> lines;
-};
+using Testing::ToldLines;
 
 TEST(Preferences, KeepWhatWasFlushedWhenTheProcessIsKilled) {
     const TempFolder folder;

@@ -1,11 +1,11 @@
 #include <climits>
 
 #include "core/Errors.h"
-#include "core/Log.h"
 #include "host/storage/Preferences.h"
 #include "shell/gamedata/Base64.h"
 #include "shell/gamedata/GameDataFixture.h"
 #include "support/TempFolder.h"
+#include "support/ToldLines.h"
 
 namespace Tavek::Testing {
 namespace {
@@ -16,18 +16,6 @@ using B = ByteBuilder;
 
 constexpr int STARTING_MONEY = 77;
 const std::string SLOT_3 = "savedata/Save_03.tvs";
-
-/// The lines that the player is told while it lives.
-struct ToldLines {
-    ToldLines() {
-        Log::setPlayerListener([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ToldLines(const ToldLines&) = delete;
-    ToldLines& operator=(const ToldLines&) = delete;
-    ~ToldLines() { Log::setPlayerListener({}); }
-
-    std::vector<std::string> lines;
-};
 
 class SavedGame : public GameDataFixture {
 protected:
