@@ -1,6 +1,7 @@
 #include "host/assets/AssetStore.h"
 
 #include "core/Files.h"
+#include "core/Log.h"
 #include "core/Text.h"
 
 namespace Tavek::Host {
@@ -49,8 +50,11 @@ std::optional<Asset> AssetStore::read(AssetKind kind, std::string_view name) con
     if (mMadeList && *path == ASSET_LIST_NAME)
         return Asset{*path, {mMadeList->begin(), mMadeList->end()}};
     auto content = readFile(mFolder / *path);
-    if (!content)
+    if (!content) {
+        // Listed, so neither missing nor damaged as far as its reader can tell.
+        Log::write(*path + " cannot be read.");
         return std::nullopt;
+    }
     return Asset{Text::toLower(*path), std::move(*content)};
 }
 

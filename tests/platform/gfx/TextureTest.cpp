@@ -80,6 +80,17 @@ TEST_F(TextureTest, ADamagedImageIsToldApartFromAMissingOne) {
     }
 }
 
+TEST_F(TextureTest, AnImageThatCannotBeReadIsCalledNeitherMissingNorDamaged) {
+    // Listed when the game was opened, then made a folder, which no file read can open.
+    std::filesystem::remove(disk / "game/img/plain.png");
+    std::filesystem::create_directory(disk / "game/img/plain.png");
+    std::vector<std::string> log;
+    Log::setListener([&](std::string_view line) { log.emplace_back(line); });
+    Graphics::LoadImage("img/plain.png");
+    Log::setListener({});
+    EXPECT_THAT(log, ElementsAre("img/plain.png cannot be read."));
+}
+
 TEST_F(TextureTest, HandlesShareAHostTextureUntilTheLastIsReleased) {
     const auto first = Texture::load("img/plain.png");
     const auto second = Texture::load("IMG/PLAIN.png");
