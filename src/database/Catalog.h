@@ -202,8 +202,9 @@ public:
     int32_t loadedFileCount() const { return loadedFiles; }
     /// A line for each file whose root header is damaged ("... is damaged: ...") or too new ("... is too new: ...").
     const std::vector<std::string>& refusedFiles() const { return refused; }
-    /// A line for each file whose reading stopped before its end: at a root body that ends before its fields, a record
-    /// header that is cut short or damaged, or a record that runs past the end.
+    /// A line for each file that was not read whole: its root body ends before its fields (its records are read all
+    /// the same), or its reading stopped at a record header that is cut short or damaged, or at a record that runs past
+    /// the end.
     const std::vector<std::string>& stoppedFiles() const { return stopped; }
     /// The file, as the game's folder names it, that a record was read from; empty for one that came from none.
     std::string_view fileOf(const Guid& guid) const;

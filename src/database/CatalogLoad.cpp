@@ -226,16 +226,20 @@ bool Catalog::loadRoot(BinaryReader& file, std::string_view fileName) {
         return refuse(fmt::format("its root header is {} bytes long, past the end of the file", header->length));
     // The list of missing resources that may follow these fields is only a note for the author.
     BinaryReader body(file.readBytes(header->length));
+    std::optional<std::string> endsEarly;
     try {
         loadSystemContainer(body);
     } catch (const EndOfData& error) {
-        // Its records are still read, so it is not counted among the refused files; but what follows may be garbage.
-        reportStop(fmt::format("{} is damaged: its root header ends early: {}", nameOr(fileName), error.what()));
+        endsEarly = error.what();
     }
     if (sRomVersion < 0)
         return refuse(fmt::format("its version {} is below 0", sRomVersion));
-    if (sRomVersion <= ROM_VERSION)
+    if (sRomVersion <= ROM_VERSION) {
+        // Its records are still read, so it is not counted among the refused files; but what follows may be garbage.
+        if (endsEarly)
+            reportStop(fmt::format("{} is damaged: its root header ends early: {}", nameOr(fileName), *endsEarly));
         return true;
+    }
     // A file from a newer editor is sound, so it is not called damaged.
     report(fmt::format("{} is too new: its version {} is above {}, the newest that this runtime reads; none of its "
                        "records was read",

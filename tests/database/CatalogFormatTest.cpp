@@ -130,6 +130,9 @@ TEST(CatalogFormat, ADamagedRootIsReportedAsDamaged) {
         {withRecord(ByteBuilder().raw(asBytes("TAVEK")).i32(31).i16(1).i16(9).i32(0)),
          "its root header is 31 bytes long, past the end of the file" + notRead},
         {withRecord(CatalogBytes(-300)), "its version -300 is below 0" + notRead},
+        // Refused, so not told as well to end early.
+        {withRecord(ByteBuilder().raw(asBytes("TAVEK")).i32(2).i16(1).i16(-300)),
+         "its version -300 is below 0" + notRead},
     };
     for (const auto& [file, why] : refused) {
         SCOPED_TRACE(why);
