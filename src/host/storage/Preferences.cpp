@@ -54,12 +54,9 @@ public:
     }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
-    /// Unlocked before it is closed, as a child process may share the descriptor.
     ~FolderLock() {
-        if (mHandle >= 0) {
-            ::flock(mHandle, LOCK_UN);
+        if (mHandle >= 0)
             ::close(mHandle);
-        }
     }
 
 private:
@@ -142,7 +139,7 @@ std::string slots(const std::set<int>& numbers, bool count) {
 
 } // namespace
 
-Preferences::Preferences(const fs::path& folder, const SlotOf& slotOf) {
+Preferences::Preferences(const fs::path& folder, SlotOf slotOf) : mSlotOf(std::move(slotOf)) {
     if (folder.empty())
         return;
     mFile = fs::absolute(folder / "preferences.db");
@@ -158,7 +155,7 @@ Preferences::Preferences(const fs::path& folder, const SlotOf& slotOf) {
     const FolderLock lock(mFile.parent_path());
     try {
         if (!read(mFile, mStored))
-            recover(slotOf);
+            recover();
     } catch (const Sqlite::Error& error) {
         throw std::runtime_error(fmt::format("cannot read the saved games in {}: {}", mFile.string(), error.what()));
     }
@@ -175,7 +172,7 @@ void Preferences::set(std::string key, std::string value) {
 
 bool Preferences::flush() {
     Values changes = std::exchange(mPending, {});
-    if (!mFile.empty() && (mDamaged || !changes.empty())) {
+    if (!mFile.empty() && !changes.empty()) {
         try {
             fs::create_directories(mFile.parent_path());
             // A save that another player's replacement would set aside is not told done.
@@ -203,8 +200,9 @@ const std::string* Preferences::find(std::string_view key) const {
 }
 
 /// Keeps what still reads of the damaged database in a fresh one, and tells the player what became of it.
-void Preferences::recover(const SlotOf& slotOf) {
-    salvage(slotOf);
+void Preferences::recover() {
+    mStored.clear();
+    salvage(mStored);
     try {
         Log::tellPlayer(told(replaceDamaged(mStored)));
     } catch (const std::runtime_error& error) {
@@ -217,11 +215,10 @@ void Preferences::recover(const SlotOf& slotOf) {
     }
 }
 
-/// Reads each row on its own, so that a damaged page costs only the rows that stand on it. The rows are listed with
-/// their keys but without their values, whose overflow pages may be what is damaged, both by the table and by the key's
-/// index, a tree of its own that lists the rows past a damaged page of the table.
-void Preferences::salvage(const SlotOf& slotOf) {
-    mStored.clear();
+/// Reads each row on its own into `values`, so that a damaged page costs only the rows that stand on it. The rows are
+/// listed with their keys but without their values, whose overflow pages may be what is damaged, both by the table and
+/// by the key's index, a tree of its own that lists the rows past a damaged page of the table.
+void Preferences::salvage(Values& values) {
     Sqlite::Database database(mFile);
     // Lets a file that was cut short at a page's end be read up to where it ends.
     database.execute("PRAGMA writable_schema = ON");
@@ -239,11 +236,13 @@ void Preferences::salvage(const SlotOf& slotOf) {
             }
         });
     }
-    std::set<int> lost;
     for (const auto& [rowid, keys] : keysOf) {
-        // Where the table and the index give a row two keys, one of them was damaged into another row's key.
-        const auto own = std::ranges::find_if(keys, [&](const std::string& key) { return holders[key] == 1; });
-        const std::string& key = own != keys.end() ? *own : keys.front();
+        // Where the table and the index give a row two keys, one was damaged. A key that another row holds is not this
+        // row's; of two that no other row holds either may be the sound one, so the value is kept under both.
+        std::vector<std::string> own;
+        std::ranges::copy_if(keys, std::back_inserter(own), [&](const std::string& key) { return holders[key] == 1; });
+        if (own.empty())
+            own.push_back(keys.front());
         std::optional<std::string> value;
         unlessDamaged([&] {
             Sqlite::Statement row =
@@ -252,12 +251,14 @@ void Preferences::salvage(const SlotOf& slotOf) {
             if (row.step())
                 value = row.text(0);
         });
-        if (value)
-            mStored[key] = *value;
-        if (const std::optional<int> slot = slotOf ? slotOf(key) : std::nullopt)
-            (value ? mKeptSlots : lost).insert(*slot);
+        for (const std::string& key : own) {
+            if (value)
+                values[key] = *value;
+            if (const std::optional<int> slot = mSlotOf ? mSlotOf(key) : std::nullopt)
+                (value ? mKeptSlots : mLostSlots).insert(*slot);
+        }
     }
-    std::ranges::set_difference(lost, mKeptSlots, std::inserter(mLostSlots, mLostSlots.end()));
+    std::erase_if(mLostSlots, [&](int slot) { return mKeptSlots.contains(slot); });
 }
 
 /// A save while the damaged database stands in its place, as far as this run knows.
@@ -266,14 +267,20 @@ void Preferences::replaceOrJoin(const Values& changes) {
     if (fs::exists(mFile) && read(mFile, standing)) {
         // Another player has put a fresh database in its place: what this run kept joins what that one holds.
         write(mFile, changes, mStored);
-        standing.merge(mStored);
-        mStored = std::move(standing);
     } else {
-        Values all = mStored;
+        // A player that opened the file before it was damaged may have saved into it since: what still reads of it
+        // comes first, then what this run kept, then its changes.
+        standing.clear();
+        if (fs::exists(mFile))
+            salvage(standing);
+        Values all = standing;
+        all.merge(Values(mStored));
         for (const auto& [key, value] : changes)
             all[key] = value;
         Log::tellPlayer(told(replaceDamaged(all)));
     }
+    standing.merge(mStored);
+    mStored = std::move(standing);
     mDamaged = false;
 }
 

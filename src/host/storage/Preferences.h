@@ -23,7 +23,7 @@ public:
     /// damaged one stays in its place, and what was read serves this run until a flush can write it. Throws
     /// std::runtime_error for a database that may be sound but cannot be read now, another program's use of the folder
     /// included, as starting without it would hide its saves.
-    explicit Preferences(const std::filesystem::path& folder = {}, const SlotOf& slotOf = {});
+    explicit Preferences(const std::filesystem::path& folder = {}, SlotOf slotOf = {});
 
     bool has(std::string_view key) const { return find(key) != nullptr; }
     std::optional<std::string> get(std::string_view key) const;
@@ -44,14 +44,15 @@ private:
     };
 
     const std::string* find(std::string_view key) const;
-    void recover(const SlotOf& slotOf);
-    void salvage(const SlotOf& slotOf);
+    void recover();
+    void salvage(Values& values);
     void replaceOrJoin(const Values& changes);
     Replacement replaceDamaged(const Values& values) const;
     std::string damage(bool forThisRun) const;
     std::string told(const Replacement& done) const;
 
     std::filesystem::path mFile;
+    SlotOf mSlotOf;
     Values mStored;
     Values mPending;
     /// True while the damaged database that `mStored` was kept from still stands in its place, as no fresh one could

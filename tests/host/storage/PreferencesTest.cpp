@@ -318,7 +318,7 @@ protected:
     const int slots;
     const TempFolder folder;
     const std::string file = (folder / "preferences.db").string();
-    const ToldLines told;
+    ToldLines told;
 };
 
 TEST_F(DamagedPreferences, ADamagedPageCostsOnlyTheValueOnItAndTheNextSaveGoesIntoASoundFile) {
@@ -375,20 +375,42 @@ TEST_F(DamagedPreferences, ADamagedIndexThatReadsWithoutAnErrorIsFoundAndEveryRo
     EXPECT_EQ(open().get(key(1)), "the next save");
 }
 
-TEST_F(DamagedPreferences, AKeyDamagedIntoAnotherSlotsIsFoundAndEverySlotKeepsItsOwnGame) {
-    Bytes bytes = folder.read("preferences.db");
-    // A row of the table holds its key and then its value; the index holds the key alone.
-    const auto row = std::ranges::search(bytes, key(0) + game(0).substr(0, 8));
-    ASSERT_FALSE(row.empty());
-    row[key(0).size() - 5] ^= 1;
-    ASSERT_EQ(std::string(row.begin(), row.begin() + key(0).size()), key(1));
-    folder.write("preferences.db", bytes);
+TEST_F(DamagedPreferences, AKeyDamagedIntoAnotherSlotsOrANewOneIsFoundAndEverySlotKeepsItsOwnGame) {
+    const Bytes sound = folder.read("preferences.db");
+    // The digit of slot 1's key made slot 2's, or slot 5's, which no row holds, and its extension made another.
+    const std::pair<size_t, uint8_t> flips[] = {{key(0).size() - 5, 1}, {key(0).size() - 5, 4}, {key(0).size() - 1, 1}};
+    for (const auto& [offset, bit] : flips) {
+        std::ranges::for_each(std::filesystem::directory_iterator(folder.path()),
+                              [](const auto& entry) { remove(entry.path()); });
+        told.lines.clear();
+        Bytes bytes = sound;
+        // A row of the table holds its key and then its value; the index holds the key alone.
+        const auto row = std::ranges::search(bytes, key(0) + game(0).substr(0, 8));
+        ASSERT_FALSE(row.empty());
+        row[offset] ^= bit;
+        SCOPED_TRACE(std::string(row.begin(), row.begin() + key(0).size()));
+        folder.write("preferences.db", bytes);
 
-    const Preferences store = open();
-    for (int slot = 0; slot < SLOTS; ++slot)
-        EXPECT_EQ(store.get(key(slot)), game(slot));
-    EXPECT_EQ(told.lines, std::vector{line("kept slots 1, 2 and 3")});
-    EXPECT_EQ(folder.read("preferences.db.unreadable-1"), bytes);
+        const Preferences store = open();
+        for (int slot = 0; slot < SLOTS; ++slot)
+            EXPECT_EQ(store.get(key(slot)), game(slot));
+        EXPECT_EQ(told.lines, std::vector{line("kept slots 1, 2 and 3")});
+        EXPECT_EQ(folder.read("preferences.db.unreadable-1"), bytes);
+    }
+}
+
+TEST(Preferences, AnEmptyFileAsAFirstSaveCutShortLeavesItIsANewStore) {
+    const TempFolder folder;
+    const ToldLines told;
+    folder.write("preferences.db", "");
+    {
+        Preferences store(folder.path());
+        store.set("slot", "value");
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_EQ(Preferences(folder.path()).get("slot"), "value");
+    EXPECT_FALSE(exists(folder / "preferences.db.unreadable-1"));
+    EXPECT_THAT(told.lines, testing::IsEmpty());
 }
 
 TEST_F(DamagedPreferences, AFirstPageThatListsNoTableIsDamageAndIsSetAsideBeforeAnySave) {
@@ -496,6 +518,23 @@ TEST_F(DamagedPreferences, WhatWasKeptJoinsTheFileThatAnotherPlayerPutInItsPlace
     EXPECT_FALSE(exists(folder / "preferences.db.unreadable-1"));
 }
 
+TEST_F(DamagedPreferences, WhatAnotherPlayerSavedIntoTheDamagedFileIsKeptWhenAFreshOneReplacesIt) {
+    Preferences early = open();
+    zero(pageOfTheFirstGameOnly());
+    std::optional<Preferences> store = openWhereNoFreshFileFits();
+    // Opened while the file was sound, it saves into the damaged file without knowing.
+    early.set(key(2), "the other player's save");
+    ASSERT_TRUE(early.flush());
+
+    store->set(key(0), "the next save");
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(store->get(key(2)), "the other player's save");
+    const Preferences reopened = open();
+    EXPECT_EQ(reopened.get(key(0)), "the next save");
+    EXPECT_EQ(reopened.get(key(1)), game(1));
+    EXPECT_EQ(reopened.get(key(2)), "the other player's save");
+}
+
 /// Waits for a child process to end, for at most a while. Returns its status; none while it still runs.
 std::optional<int> waitFor(pid_t child, std::chrono::milliseconds most) {
     const auto until = std::chrono::steady_clock::now() + most;
@@ -514,7 +553,8 @@ TEST_F(DamagedPreferences, AnotherProgramOnTheFolderEndsTheOpenAndFailsASaveWith
     const Bytes damaged = zero(pageOfTheFirstGameOnly());
     const std::function<void()> lockTheFolder = [&] {
         const int handle = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
-        ::flock(handle, LOCK_EX);
+        if (handle < 0 || ::flock(handle, LOCK_EX) != 0)
+            _exit(3);
         ::raise(SIGSTOP);
     };
     const std::function<void()> stopWhileReplacing = [&] {
