@@ -81,16 +81,19 @@ void unlessDamaged(const Step& step) {
 bool read(const fs::path& file, Values& values) {
     try {
         Sqlite::Database database(file);
-        if (!database.prepare("SELECT 1 FROM sqlite_master WHERE name = 'preferences'").step()) {
-            // A first flush that was cut short leaves an empty file; any other without the table has lost it.
-            Sqlite::Statement pages = database.prepare("PRAGMA page_count");
-            return pages.step() && pages.integer(0) == 0;
-        }
+        // A first flush that was cut short leaves an empty file; any other without the table has lost it.
+        if (!database.prepare("SELECT 1 FROM sqlite_master WHERE name = 'preferences'").step())
+            return fs::file_size(file) == 0;
         Sqlite::Statement rows = database.prepare("SELECT key, value FROM preferences");
         while (rows.step())
             values[rows.text(0)] = rows.text(1);
-        // A damaged page of the key's index, a damaged key, or a file cut short within a page may read without an
-        // error here, yet would lose a slot or spoil every later save.
+        // A file cut short within its last page reads its end as zeros.
+        Sqlite::Statement size =
+            database.prepare("SELECT page_count * page_size FROM pragma_page_count, pragma_page_size");
+        if (!size.step() || static_cast<std::uintmax_t>(size.integer(0)) > fs::file_size(file))
+            return false;
+        // A damaged page of the key's index, or a damaged key or row number, may read without an error here, yet
+        // would lose a slot or spoil every later save.
         Sqlite::Statement check = database.prepare("PRAGMA integrity_check(1)");
         return check.step() && check.text(0) == "ok";
     } catch (const Sqlite::Error& error) {
@@ -243,15 +246,29 @@ void Preferences::salvage(Values& values) {
         std::ranges::copy_if(keys, std::back_inserter(own), [&](const std::string& key) { return holders[key] == 1; });
         if (own.empty())
             own.push_back(keys.front());
-        std::optional<std::string> value;
+        std::optional<std::pair<std::string, std::string>> found;
         unlessDamaged([&] {
             Sqlite::Statement row =
-                database.prepare("SELECT value FROM preferences WHERE rowid = ? AND value IS NOT NULL");
+                database.prepare("SELECT key, value FROM preferences WHERE rowid = ? AND value IS NOT NULL");
             row.bind(1, rowid);
             if (row.step())
-                value = row.text(0);
+                found.emplace(row.text(0), row.text(1));
         });
         for (const std::string& key : own) {
+            // The row that this number finds may be another whose number was damaged into it, so the value of the
+            // row that holds the key comes first. Where none does, the key of the row found is what was damaged.
+            std::optional<std::string> value;
+            if (!found || found->first != key) {
+                unlessDamaged([&] {
+                    Sqlite::Statement row = database.prepare(
+                        "SELECT value FROM preferences NOT INDEXED WHERE key = ? AND value IS NOT NULL");
+                    row.bind(1, key);
+                    if (row.step())
+                        value = row.text(0);
+                });
+            }
+            if (!value && found)
+                value = found->second;
             if (value)
                 values[key] = *value;
             if (const std::optional<int> slot = mSlotOf ? mSlotOf(key) : std::nullopt)
@@ -264,23 +281,25 @@ void Preferences::salvage(Values& values) {
 /// A save while the damaged database stands in its place, as far as this run knows.
 void Preferences::replaceOrJoin(const Values& changes) {
     Values standing;
-    if (fs::exists(mFile) && read(mFile, standing)) {
-        // Another player has put a fresh database in its place: what this run kept joins what that one holds.
-        write(mFile, changes, mStored);
-    } else {
-        // A player that opened the file before it was damaged may have saved into it since: what still reads of it
-        // comes first, then what this run kept, then its changes.
+    // Another player may have put a fresh database in its place.
+    const bool sound = fs::exists(mFile) && read(mFile, standing);
+    if (!sound) {
+        // A player that opened the file before it was damaged may have saved into it since.
         standing.clear();
         if (fs::exists(mFile))
             salvage(standing);
-        Values all = standing;
-        all.merge(Values(mStored));
+    }
+    // What the file holds now comes first, then what this run kept of it.
+    standing.merge(mStored);
+    mStored = std::move(standing);
+    if (sound) {
+        write(mFile, changes, mStored);
+    } else {
+        Values all = mStored;
         for (const auto& [key, value] : changes)
             all[key] = value;
         Log::tellPlayer(told(replaceDamaged(all)));
     }
-    standing.merge(mStored);
-    mStored = std::move(standing);
     mDamaged = false;
 }
 
@@ -332,16 +351,17 @@ Preferences::Replacement Preferences::replaceDamaged(const Values& values) const
     done.unsynced = syncFolder(mFile.parent_path());
     return done;
 }
-
+/// What was kept and lost of the damaged database's saved games, after a colon.
 /// What was kept and lost of the damaged database's saved games, after a colon; empty when no slot is concerned.
 std::string Preferences::damage(bool forThisRun) const {
     if (mStored.empty() && mLostSlots.empty())
         return ": nothing could be read";
+    if (mKeptSlots.empty() && mLostSlots.empty())
+        return ": no saved game could be read";
     const std::string kept =
         mKeptSlots.empty() ? "" : fmt::format("kept {}{}", slots(mKeptSlots, true), forThisRun ? " for this run" : "");
     const std::string lost = mLostSlots.empty() ? "" : "lost " + slots(mLostSlots, false);
-    const std::string both = kept.empty() || lost.empty() ? kept + lost : kept + ", " + lost;
-    return both.empty() ? "" : ": " + both;
+    return ": " + (kept.empty() || lost.empty() ? kept + lost : kept + ", " + lost);
 }
 
 std::string Preferences::told(const Replacement& done) const {

@@ -188,7 +188,7 @@ TEST(Preferences, AFolderThatCannotBeMadeFailsTheFlushButNotTheStart) {
 TEST(Preferences, EveryDamagedDatabaseIsSetAsideUnderANameOfItsOwn) {
     const TempFolder folder;
     const ToldLines told;
-    for (const char* damage : {"the first file that is no database", "the second file that is no database"}) {
+    for (const char* damage : {"the first file that is no database", "the second file that is no database", "x"}) {
         folder.write("preferences.db", damage);
         Preferences store(folder.path());
         EXPECT_FALSE(store.has("slot"));
@@ -198,11 +198,13 @@ TEST(Preferences, EveryDamagedDatabaseIsSetAsideUnderANameOfItsOwn) {
     EXPECT_EQ(Preferences(folder.path()).get("slot"), "value");
     EXPECT_EQ(asText(folder.read("preferences.db.unreadable-1")), "the first file that is no database");
     EXPECT_EQ(asText(folder.read("preferences.db.unreadable-2")), "the second file that is no database");
+    EXPECT_EQ(asText(folder.read("preferences.db.unreadable-3")), "x");
     const std::string damaged =
         "The saved games in " + folder.path().string() + " were damaged: nothing could be read; ";
     EXPECT_EQ(told.lines, (std::vector<std::string>{
                               damaged + "the damaged file is kept as preferences.db.unreadable-1",
                               damaged + "the damaged file is kept as preferences.db.unreadable-2",
+                              damaged + "the damaged file is kept as preferences.db.unreadable-3",
                           }));
 }
 
@@ -307,6 +309,13 @@ protected:
         return bytes;
     }
 
+    /// For another try on a file of its own.
+    void emptyFolder() {
+        std::ranges::for_each(std::filesystem::directory_iterator(folder.path()),
+                              [](const auto& entry) { remove(entry.path()); });
+        told.lines.clear();
+    }
+
     /// Opens the store while no file may grow past 16 KiB, so that no fresh database can be written.
     std::optional<Preferences> openWhereNoFreshFileFits() const {
         const SmallFiles limit(1 << 14);
@@ -375,25 +384,36 @@ TEST_F(DamagedPreferences, ADamagedIndexThatReadsWithoutAnErrorIsFoundAndEveryRo
     EXPECT_EQ(open().get(key(1)), "the next save");
 }
 
-TEST_F(DamagedPreferences, AKeyDamagedIntoAnotherSlotsOrANewOneIsFoundAndEverySlotKeepsItsOwnGame) {
+TEST_F(DamagedPreferences, AKeyOrARowNumberDamagedIntoAnothersIsFoundAndEverySlotKeepsItsOwnGame) {
     const Bytes sound = folder.read("preferences.db");
-    // The digit of slot 1's key made slot 2's, or slot 5's, which no row holds, and its extension made another.
-    const std::pair<size_t, uint8_t> flips[] = {{key(0).size() - 5, 1}, {key(0).size() - 5, 4}, {key(0).size() - 1, 1}};
-    for (const auto& [offset, bit] : flips) {
-        std::ranges::for_each(std::filesystem::directory_iterator(folder.path()),
-                              [](const auto& entry) { remove(entry.path()); });
-        told.lines.clear();
+    // A row of the table holds its number, a header of five bytes (its size, the key's type, the long value's type),
+    // its key and then its value; the index holds the key alone. The rows are numbered in the order of their keys: a
+    // game, then its date.
+    const ptrdiff_t numberBeforeKey = 6;
+    const struct Flip {
+        int slot;
+        ptrdiff_t offset;
+        uint8_t bit;
+        const char* what;
+    } flips[] = {
+        {0, std::ssize(key(0)) - 5, 1, "slot 1's key made slot 2's"},
+        {0, std::ssize(key(0)) - 5, 4, "slot 1's key made slot 5's, which no row holds"},
+        {0, std::ssize(key(0)) - 1, 1, "slot 1's key made one of no slot"},
+        {2, -numberBeforeKey, 1, "slot 3's row number made that of slot 2's date"},
+    };
+    for (const auto& [slot, offset, bit, what] : flips) {
+        SCOPED_TRACE(what);
+        emptyFolder();
         Bytes bytes = sound;
-        // A row of the table holds its key and then its value; the index holds the key alone.
-        const auto row = std::ranges::search(bytes, key(0) + game(0).substr(0, 8));
+        const auto row = std::ranges::search(bytes, key(slot) + game(slot).substr(0, 8));
         ASSERT_FALSE(row.empty());
-        row[offset] ^= bit;
-        SCOPED_TRACE(std::string(row.begin(), row.begin() + key(0).size()));
+        ASSERT_EQ(row.begin()[-numberBeforeKey], 2 * slot + 1) << "the row's number";
+        row.begin()[offset] ^= bit;
         folder.write("preferences.db", bytes);
 
         const Preferences store = open();
-        for (int slot = 0; slot < SLOTS; ++slot)
-            EXPECT_EQ(store.get(key(slot)), game(slot));
+        for (int kept = 0; kept < SLOTS; ++kept)
+            EXPECT_EQ(store.get(key(kept)), game(kept)) << "slot " << kept + 1;
         EXPECT_EQ(told.lines, std::vector{line("kept slots 1, 2 and 3")});
         EXPECT_EQ(folder.read("preferences.db.unreadable-1"), bytes);
     }
@@ -430,23 +450,67 @@ TEST_F(DamagedPreferences, AFirstPageThatListsNoTableIsDamageAndIsSetAsideBefore
     EXPECT_EQ(told.lines.size(), 1u);
 }
 
-TEST_F(DamagedPreferences, AFileCutShortAtAPageKeepsWhatStandsBeforeTheCut) {
-    Bytes bytes = folder.read("preferences.db");
-    const size_t size = page(bytes, 1).size();
-    const std::span<uint8_t> last = page(bytes, bytes.size() / size);
+TEST_F(DamagedPreferences, AFileCutShortKeepsWhatStandsBeforeTheCut) {
+    const Bytes sound = folder.read("preferences.db");
+    Bytes copy = sound;
+    const size_t size = page(copy, 1).size();
+    const std::span<uint8_t> last = page(copy, sound.size() / size);
     for (const char letter : {'a', 'b'}) {
         const std::string part(16, letter);
         ASSERT_TRUE(std::ranges::search(last, part).empty()) << "the last page holds nothing of the first two games";
     }
-    bytes.resize(bytes.size() - size);
+    // At a page's end or within the last page: within it, the file would read as sound, its end as zeros.
+    for (const size_t cut : {size, size_t{100}}) {
+        SCOPED_TRACE(cut);
+        emptyFolder();
+        Bytes bytes = sound;
+        bytes.resize(bytes.size() - cut);
+        folder.write("preferences.db", bytes);
+
+        const Preferences store = open();
+        EXPECT_EQ(store.get(key(0)), game(0));
+        EXPECT_EQ(store.get(key(1)), game(1));
+        EXPECT_FALSE(store.has(key(2)));
+        EXPECT_EQ(told.lines, std::vector{line("kept slots 1 and 2, lost slot 3")});
+        EXPECT_EQ(folder.read("preferences.db.unreadable-1"), bytes);
+    }
+}
+
+TEST_F(DamagedPreferences, AFileCutShortWithinTheLastPageOfAGameIsFoundThoughItReadsWithoutAnError) {
+    emptyFolder();
+    {
+        // One game, whose last page is the file's last.
+        Preferences store(folder.path());
+        store.set(key(0), game(0));
+        ASSERT_TRUE(store.flush());
+    }
+    Bytes bytes = folder.read("preferences.db");
+    ASSERT_EQ(bytes.back(), 'a');
+    bytes.resize(bytes.size() - 100);
     folder.write("preferences.db", bytes);
 
-    const Preferences store = open();
-    EXPECT_EQ(store.get(key(0)), game(0));
-    EXPECT_EQ(store.get(key(1)), game(1));
-    EXPECT_FALSE(store.has(key(2)));
-    EXPECT_EQ(told.lines, std::vector{line("kept slots 1 and 2, lost slot 3")});
+    Preferences store = open();
+    // What reads of it past the cut is zeros, which no reader can tell from a saved value; its load says so.
+    EXPECT_EQ(told.lines, std::vector{line("kept slot 1")});
     EXPECT_EQ(folder.read("preferences.db.unreadable-1"), bytes);
+    store.set(key(1), "the next save");
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(open().get(key(1)), "the next save");
+}
+
+TEST_F(DamagedPreferences, DatesAloneAreNoSavedGame) {
+    emptyFolder();
+    {
+        Preferences store(folder.path());
+        for (int slot = 0; slot < SLOTS; ++slot)
+            store.set(key(slot) + ".date", std::to_string(slot));
+        ASSERT_TRUE(store.flush());
+    }
+    zero(rootOf("sqlite_autoindex_preferences_1"));
+
+    const Preferences store = open();
+    EXPECT_EQ(store.get(key(2) + ".date"), "2");
+    EXPECT_EQ(told.lines, std::vector{line("no saved game could be read")});
 }
 
 TEST_F(DamagedPreferences, WhatWasKeptServesTheRunWhenNoFreshFileCanBeWritten) {
@@ -649,8 +713,7 @@ TEST_F(DamagedPreferences, PlayersThatFindOneDamagedFileAtOnceTakeTurnsAndKeepEv
     ASSERT_NE(number, 0u);
     const Bytes damaged = zero(number);
     for (int trial = 0; trial < TRIALS; ++trial) {
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-            remove(entry.path());
+        emptyFolder();
         folder.write("preferences.db", damaged);
         std::array<pid_t, PLAYERS> players{};
         for (int player = 0; player < PLAYERS; ++player) {
