@@ -65,14 +65,16 @@ private:
 
 using Values = std::map<std::string, std::string, std::less<>>;
 
-/// Runs a reading step of the salvage, which stops where it meets damage.
+/// Runs a reading step of the salvage, which stops where it meets damage. False when it stopped.
 template <class Step>
-void unlessDamaged(const Step& step) {
+bool unlessDamaged(const Step& step) {
     try {
         step();
+        return true;
     } catch (const Sqlite::Error& error) {
         if (!isDamage(error))
             throw;
+        return false;
     }
 }
 
@@ -227,23 +229,50 @@ void Preferences::salvage(Values& values) {
     database.execute("PRAGMA writable_schema = ON");
     std::map<std::int64_t, std::vector<std::string>> keysOf;
     std::map<std::string, int, std::less<>> holders;
-    for (const char* list : {"SELECT rowid, key FROM preferences NOT INDEXED WHERE key IS NOT NULL",
-                             "SELECT rowid, key FROM preferences INDEXED BY sqlite_autoindex_preferences_1 "
-                             "WHERE key IS NOT NULL"}) {
-        unlessDamaged([&] {
-            Sqlite::Statement listed = database.prepare(list);
+    // The index's keys in its order, and where each row stands in it.
+    std::vector<std::string> indexed;
+    std::map<std::int64_t, size_t> placeOf;
+    bool listedWhole = false;
+    for (const bool byIndex : {false, true}) {
+        listedWhole |= unlessDamaged([&] {
+            Sqlite::Statement listed = database.prepare(
+                byIndex ? "SELECT rowid, key FROM preferences INDEXED BY sqlite_autoindex_preferences_1 "
+                          "WHERE key IS NOT NULL"
+                        : "SELECT rowid, key FROM preferences NOT INDEXED WHERE key IS NOT NULL");
             while (listed.step()) {
                 std::vector<std::string>& keys = keysOf[listed.integer(0)];
                 if (std::ranges::find(keys, listed.text(1)) == keys.end())
                     ++holders[keys.emplace_back(listed.text(1))];
+                if (byIndex) {
+                    placeOf.try_emplace(listed.integer(0), indexed.size());
+                    indexed.push_back(listed.text(1));
+                }
             }
         });
     }
+    // Where neither list could be read to its end, slots may be lost that no list names.
+    mUnnamed |= !listedWhole;
+    // The sound key of a row sorts where the index holds the row; a damaged one may not.
+    const auto sortsInPlace = [&](std::int64_t rowid, const std::string& key) {
+        const auto place = placeOf.find(rowid);
+        if (place == placeOf.end())
+            return true;
+        const size_t at = place->second;
+        return (at == 0 || indexed[at - 1] < key) && (at + 1 == indexed.size() || key < indexed[at + 1]);
+    };
     for (const auto& [rowid, keys] : keysOf) {
         // Where the table and the index give a row two keys, one was damaged. A key that another row holds is not this
-        // row's; of two that no other row holds either may be the sound one, so the value is kept under both.
+        // row's, nor one that sorts out of the index's order; where both are left, either may be the sound one, so the
+        // value is kept under both.
         std::vector<std::string> own;
         std::ranges::copy_if(keys, std::back_inserter(own), [&](const std::string& key) { return holders[key] == 1; });
+        if (own.size() > 1) {
+            std::vector<std::string> inPlace;
+            std::ranges::copy_if(own, std::back_inserter(inPlace),
+                                 [&](const std::string& key) { return sortsInPlace(rowid, key); });
+            if (!inPlace.empty())
+                own = std::move(inPlace);
+        }
         if (own.empty())
             own.push_back(keys.front());
         std::optional<std::pair<std::string, std::string>> found;
@@ -269,6 +298,9 @@ void Preferences::salvage(Values& values) {
             }
             if (!value && found)
                 value = found->second;
+            // Values are text without a NUL byte: one that reads zeros was read from a page cut off or zeroed.
+            if (value && value->find('\0') != std::string::npos)
+                value.reset();
             if (value)
                 values[key] = *value;
             if (const std::optional<int> slot = mSlotOf ? mSlotOf(key) : std::nullopt)
@@ -351,8 +383,8 @@ Preferences::Replacement Preferences::replaceDamaged(const Values& values) const
     done.unsynced = syncFolder(mFile.parent_path());
     return done;
 }
+
 /// What was kept and lost of the damaged database's saved games, after a colon.
-/// What was kept and lost of the damaged database's saved games, after a colon; empty when no slot is concerned.
 std::string Preferences::damage(bool forThisRun) const {
     if (mStored.empty() && mLostSlots.empty())
         return ": nothing could be read";
@@ -360,7 +392,9 @@ std::string Preferences::damage(bool forThisRun) const {
         return ": no saved game could be read";
     const std::string kept =
         mKeptSlots.empty() ? "" : fmt::format("kept {}{}", slots(mKeptSlots, true), forThisRun ? " for this run" : "");
-    const std::string lost = mLostSlots.empty() ? "" : "lost " + slots(mLostSlots, false);
+    const std::string unnamed = mUnnamed ? " and perhaps others that could not be named" : "";
+    const std::string lost = mLostSlots.empty() ? (mUnnamed ? "perhaps lost others that could not be named" : "")
+                                                : "lost " + slots(mLostSlots, false) + unnamed;
     return ": " + (kept.empty() || lost.empty() ? kept + lost : kept + ", " + lost);
 }
 

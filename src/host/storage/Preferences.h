@@ -61,6 +61,8 @@ private:
     /// Of a damaged database: the slots whose saved games were kept, and those that were lost.
     std::set<int> mKeptSlots;
     std::set<int> mLostSlots;
+    /// Whether slots may have been lost that it could not name.
+    bool mUnnamed = false;
 };
 
 } // namespace Tavek::Host

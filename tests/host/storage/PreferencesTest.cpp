@@ -387,33 +387,53 @@ TEST_F(DamagedPreferences, ADamagedIndexThatReadsWithoutAnErrorIsFoundAndEveryRo
 TEST_F(DamagedPreferences, AKeyOrARowNumberDamagedIntoAnothersIsFoundAndEverySlotKeepsItsOwnGame) {
     const Bytes sound = folder.read("preferences.db");
     // A row of the table holds its number, a header of five bytes (its size, the key's type, the long value's type),
-    // its key and then its value; the index holds the key alone. The rows are numbered in the order of their keys: a
-    // game, then its date.
+    // its key and then its value; the index holds the key and then the row's number. The rows are numbered in the
+    // order of their keys: a game, then its date.
     const ptrdiff_t numberBeforeKey = 6;
+    const ptrdiff_t units = std::ssize(key(0)) - 5;
+    const size_t indexRoot = rootOf("sqlite_autoindex_preferences_1");
     const struct Flip {
         int slot;
+        bool inIndex;
         ptrdiff_t offset;
         uint8_t bit;
+        // Whether the damaged key is a slot's that no row holds, which sorts out of the row's place, so that it is not
+        // kept; one that sorts in its place cannot be told from the sound key, and keeps the game too.
+        bool madeUp;
         const char* what;
     } flips[] = {
-        {0, std::ssize(key(0)) - 5, 1, "slot 1's key made slot 2's"},
-        {0, std::ssize(key(0)) - 5, 4, "slot 1's key made slot 5's, which no row holds"},
-        {0, std::ssize(key(0)) - 1, 1, "slot 1's key made one of no slot"},
-        {2, -numberBeforeKey, 1, "slot 3's row number made that of slot 2's date"},
+        {0, false, units, 1, false, "slot 1's key made slot 2's"},
+        {0, false, units, 4, true, "slot 1's key made slot 5's, which no row holds"},
+        {0, false, units - 1, 1, true, "slot 1's key made slot 11's"},
+        {0, true, units - 1, 1, true, "slot 1's key in the index made slot 11's"},
+        {0, false, std::ssize(key(0)) - 1, 1, false, "slot 1's key made one of no slot, which sorts in its place"},
+        {2, false, -numberBeforeKey, 1, false, "slot 3's row number made that of slot 2's date"},
     };
-    for (const auto& [slot, offset, bit, what] : flips) {
+    for (const auto& [slot, inIndex, offset, bit, madeUp, what] : flips) {
         SCOPED_TRACE(what);
         emptyFolder();
         Bytes bytes = sound;
-        const auto row = std::ranges::search(bytes, key(slot) + game(slot).substr(0, 8));
+        std::span<uint8_t> where = bytes;
+        if (inIndex)
+            where = page(bytes, indexRoot);
+        // In the index, the key is not followed by its date's ending.
+        auto row = std::ranges::search(where, key(slot) + (inIndex ? "" : game(slot).substr(0, 8)));
+        while (inIndex && !row.empty() && row.begin()[std::ssize(key(slot))] == '.')
+            row = std::ranges::search(std::span(row.end(), where.end()), key(slot));
         ASSERT_FALSE(row.empty());
-        ASSERT_EQ(row.begin()[-numberBeforeKey], 2 * slot + 1) << "the row's number";
+        if (!inIndex) {
+            ASSERT_EQ(row.begin()[-numberBeforeKey], 2 * slot + 1) << "the row's number";
+        }
         row.begin()[offset] ^= bit;
+        const std::string damaged(row.begin(), row.begin() + std::ssize(key(slot)));
         folder.write("preferences.db", bytes);
 
         const Preferences store = open();
         for (int kept = 0; kept < SLOTS; ++kept)
             EXPECT_EQ(store.get(key(kept)), game(kept)) << "slot " << kept + 1;
+        if (madeUp) {
+            EXPECT_FALSE(store.has(damaged)) << damaged;
+        }
         EXPECT_EQ(told.lines, std::vector{line("kept slots 1, 2 and 3")});
         EXPECT_EQ(folder.read("preferences.db.unreadable-1"), bytes);
     }
@@ -490,8 +510,9 @@ TEST_F(DamagedPreferences, AFileCutShortWithinTheLastPageOfAGameIsFoundThoughItR
     folder.write("preferences.db", bytes);
 
     Preferences store = open();
-    // What reads of it past the cut is zeros, which no reader can tell from a saved value; its load says so.
-    EXPECT_EQ(told.lines, std::vector{line("kept slot 1")});
+    // What reads of it past the cut is zeros, which no saved text holds.
+    EXPECT_FALSE(store.has(key(0)));
+    EXPECT_EQ(told.lines, std::vector{line("lost slot 1")});
     EXPECT_EQ(folder.read("preferences.db.unreadable-1"), bytes);
     store.set(key(1), "the next save");
     EXPECT_TRUE(store.flush());
@@ -762,6 +783,23 @@ TEST_F(ManyDamagedSlots, ADamagedLeafOfTheTableCostsOnlyTheSlotOnIt) {
         EXPECT_EQ(store.get(key(slot)), game(slot)) << "slot " << slot + 1;
     EXPECT_EQ(told.lines, std::vector{line("kept 39 slots, lost slot 1")});
     EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
+}
+
+TEST_F(ManyDamagedSlots, SlotsThatNeitherTheTableNorItsIndexCanListAreToldAsPerhapsLost) {
+    const size_t leaf = leafHolding(game(MANY / 2).substr(0, 8));
+    ASSERT_NE(leaf, 0u);
+    zero(rootOf("sqlite_autoindex_preferences_1"));
+    zero(leaf);
+
+    const Preferences store = open();
+    // The table is listed up to its damaged leaf, and nothing is listed past it.
+    EXPECT_EQ(store.get(key(0)), game(0));
+    EXPECT_FALSE(store.has(key(MANY - 1)));
+    int kept = 0;
+    while (store.has(key(kept)))
+        ++kept;
+    EXPECT_EQ(told.lines,
+              std::vector{line(fmt::format("kept {} slots, perhaps lost others that could not be named", kept))});
 }
 
 } // namespace
