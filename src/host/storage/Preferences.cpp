@@ -235,11 +235,16 @@ void Preferences::salvage(Values& values) {
     bool listedWhole = false;
     for (const bool byIndex : {false, true}) {
         listedWhole |= unlessDamaged([&] {
+            // A row without a key is one whose cell was cut off or zeroed: its slot cannot be named.
             Sqlite::Statement listed = database.prepare(
-                byIndex ? "SELECT rowid, key FROM preferences INDEXED BY sqlite_autoindex_preferences_1 "
+                byIndex ? "SELECT rowid, key, 0 FROM preferences INDEXED BY sqlite_autoindex_preferences_1 "
                           "WHERE key IS NOT NULL"
-                        : "SELECT rowid, key FROM preferences NOT INDEXED WHERE key IS NOT NULL");
+                        : "SELECT rowid, key, key IS NULL FROM preferences NOT INDEXED");
             while (listed.step()) {
+                if (listed.integer(2) != 0) {
+                    mUnnamed = true;
+                    continue;
+                }
                 std::vector<std::string>& keys = keysOf[listed.integer(0)];
                 if (std::ranges::find(keys, listed.text(1)) == keys.end())
                     ++holders[keys.emplace_back(listed.text(1))];

@@ -519,6 +519,29 @@ TEST_F(DamagedPreferences, AFileCutShortWithinTheLastPageOfAGameIsFoundThoughItR
     EXPECT_EQ(open().get(key(1)), "the next save");
 }
 
+TEST_F(DamagedPreferences, RowsCutOffWithinTheTablesOnlyPageAreToldAsPerhapsLost) {
+    emptyFolder();
+    {
+        // Small games, so that the table is one page, followed by the index's; the first rows stand at its end.
+        Preferences store(folder.path());
+        for (int slot = 0; slot < SLOTS; ++slot) {
+            store.set(key(slot), game(slot).substr(0, 500));
+            store.set(key(slot) + ".date", std::to_string(slot));
+        }
+        ASSERT_TRUE(store.flush());
+    }
+    Bytes bytes = folder.read("preferences.db");
+    ASSERT_EQ(rootOf("preferences"), 2u);
+    bytes.resize(page(bytes, 1).size() + 3000);
+    folder.write("preferences.db", bytes);
+
+    const Preferences store = open();
+    EXPECT_FALSE(store.has(key(0)));
+    EXPECT_FALSE(store.has(key(1)));
+    EXPECT_EQ(store.get(key(2)), game(2).substr(0, 500));
+    EXPECT_EQ(told.lines, std::vector{line("kept slot 3, perhaps lost others that could not be named")});
+}
+
 TEST_F(DamagedPreferences, DatesAloneAreNoSavedGame) {
     emptyFolder();
     {
