@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <random>
@@ -677,8 +678,8 @@ TEST_F(DamagedPreferences, AnotherProgramOnTheFolderEndsTheOpenAndFailsASaveWith
             _exit(0);
         }
         int status = 0;
-        waitpid(other, &status, WUNTRACED);
-        ASSERT_TRUE(WIFSTOPPED(status));
+        ASSERT_EQ(waitpid(other, &status, WUNTRACED), other) << std::strerror(errno);
+        ASSERT_TRUE(WIFSTOPPED(status)) << "the other program was not stopped but ended, with status " << status;
 
         const auto start = std::chrono::steady_clock::now();
         EXPECT_THAT([&] { open(); },
