@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <span>
@@ -317,6 +318,15 @@ protected:
         told.lines.clear();
     }
 
+    /// In place of the slots, a file of these values alone, saved as the game saves them.
+    void saveAnew(const std::map<std::string, std::string>& values) {
+        emptyFolder();
+        Preferences store(folder.path());
+        for (const auto& [name, value] : values)
+            store.set(name, value);
+        ASSERT_TRUE(store.flush());
+    }
+
     /// Opens the store while no file may grow past 16 KiB, so that no fresh database can be written.
     std::optional<Preferences> openWhereNoFreshFileFits() const {
         const SmallFiles limit(1 << 14);
@@ -498,13 +508,8 @@ TEST_F(DamagedPreferences, AFileCutShortKeepsWhatStandsBeforeTheCut) {
 }
 
 TEST_F(DamagedPreferences, AFileCutShortWithinTheLastPageOfAGameIsFoundThoughItReadsWithoutAnError) {
-    emptyFolder();
-    {
-        // One game, whose last page is the file's last.
-        Preferences store(folder.path());
-        store.set(key(0), game(0));
-        ASSERT_TRUE(store.flush());
-    }
+    // One game, whose last page is the file's last.
+    saveAnew({{key(0), game(0)}});
     Bytes bytes = folder.read("preferences.db");
     ASSERT_EQ(bytes.back(), 'a');
     bytes.resize(bytes.size() - 100);
@@ -521,16 +526,13 @@ TEST_F(DamagedPreferences, AFileCutShortWithinTheLastPageOfAGameIsFoundThoughItR
 }
 
 TEST_F(DamagedPreferences, RowsCutOffWithinTheTablesOnlyPageAreToldAsPerhapsLost) {
-    emptyFolder();
-    {
-        // Small games, so that the table is one page, followed by the index's; the first rows stand at its end.
-        Preferences store(folder.path());
-        for (int slot = 0; slot < SLOTS; ++slot) {
-            store.set(key(slot), game(slot).substr(0, 500));
-            store.set(key(slot) + ".date", std::to_string(slot));
-        }
-        ASSERT_TRUE(store.flush());
+    // Small games, so that the table is one page, followed by the index's; the first rows stand at its end.
+    std::map<std::string, std::string> small;
+    for (int slot = 0; slot < SLOTS; ++slot) {
+        small[key(slot)] = game(slot).substr(0, 500);
+        small[key(slot) + ".date"] = std::to_string(slot);
     }
+    saveAnew(small);
     Bytes bytes = folder.read("preferences.db");
     ASSERT_EQ(rootOf("preferences"), 2u);
     bytes.resize(page(bytes, 1).size() + 3000);
@@ -544,13 +546,10 @@ TEST_F(DamagedPreferences, RowsCutOffWithinTheTablesOnlyPageAreToldAsPerhapsLost
 }
 
 TEST_F(DamagedPreferences, DatesAloneAreNoSavedGame) {
-    emptyFolder();
-    {
-        Preferences store(folder.path());
-        for (int slot = 0; slot < SLOTS; ++slot)
-            store.set(key(slot) + ".date", std::to_string(slot));
-        ASSERT_TRUE(store.flush());
-    }
+    std::map<std::string, std::string> dates;
+    for (int slot = 0; slot < SLOTS; ++slot)
+        dates[key(slot) + ".date"] = std::to_string(slot);
+    saveAnew(dates);
     zero(rootOf("sqlite_autoindex_preferences_1"));
 
     const Preferences store = open();
