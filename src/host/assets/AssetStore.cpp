@@ -48,14 +48,14 @@ std::optional<Asset> AssetStore::read(AssetKind kind, std::string_view name) con
     if (!path)
         return std::nullopt;
     if (mMadeList && *path == ASSET_LIST_NAME)
-        return Asset{*path, {mMadeList->begin(), mMadeList->end()}};
+        return Asset{*path, {mMadeList->begin(), mMadeList->end()}, *path};
     auto content = readFile(mFolder / *path);
     if (!content) {
         // Listed, so neither missing nor damaged as far as its reader can tell.
         Log::write(*path + " cannot be read.");
         return std::nullopt;
     }
-    return Asset{Text::toLower(*path), std::move(*content)};
+    return Asset{Text::toLower(*path), std::move(*content), *path};
 }
 
 std::optional<Bytes> AssetStore::bytes(AssetKind kind, std::string_view name) const {

@@ -31,6 +31,8 @@ struct Asset {
     /// The file's name as `AssetKind::Data`: below the game folder, in lower case, with its extension.
     std::string fileName;
     Bytes bytes;
+    /// The same name as it is spelled on disk, which is how the lines for the author name the file.
+    std::string path;
 };
 
 /// How long a decoded object stays in the store.

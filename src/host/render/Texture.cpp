@@ -22,9 +22,12 @@ std::shared_ptr<Texture> Texture::decode(std::span<const uint8_t> file) {
 
 std::shared_ptr<Texture> Texture::decode(const Asset& file) {
     try {
+        // libpng would call an empty file truncated.
+        if (file.bytes.empty())
+            throw FormatError("it is empty");
         return std::make_shared<Texture>(readPng(file.bytes));
     } catch (const FormatError& error) {
-        Log::write("Image " + file.fileName + " is damaged: " + error.what());
+        Log::write("Image " + file.path + " is damaged: " + error.what());
         return nullptr;
     }
 }

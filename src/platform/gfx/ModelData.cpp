@@ -43,7 +43,7 @@ std::shared_ptr<const Host::Model> decodeModel(const Host::Asset& asset) {
         return Host::engine().assets().bytes(AssetKind::Data, folder + name).value_or(Bytes{});
     };
     const auto loadTexture = [&](const std::string& name) { return findModelTexture(folder, name); };
-    return Host::importModel({asset.fileName.substr(folder.size()), asset.bytes, readFile, loadTexture});
+    return Host::importModel({asset.fileName.substr(folder.size()), asset.bytes, readFile, loadTexture, asset.path});
 }
 
 /// Definition files name a material with an extension, as "stone.png". Authored files rely on whatever is left.

@@ -44,6 +44,7 @@ TEST(AssetStore, FindsFilesByKindAndNameInAnyCase) {
     EXPECT_EQ(store.text(AssetKind::Image, "res/hero"), "image");
     EXPECT_EQ(store.text(AssetKind::Model, "RES/HERO"), "model");
     EXPECT_EQ(store.read(AssetKind::Image, "res/hero")->fileName, "res/hero.png");
+    EXPECT_EQ(store.read(AssetKind::Image, "res/hero")->path, "Res/Hero.PNG");
     EXPECT_EQ(store.text(AssetKind::Sound, "res2/a.wave"), "sound");
     EXPECT_EQ(store.text(AssetKind::Data, "note.txt"), "hello");
     EXPECT_FALSE(store.contains(AssetKind::Sound, "res/hero"));

@@ -291,6 +291,8 @@ TEST_F(ModelTest, ADamagedModelOrTextureIsToldOnceAndAMissingModelAsMissing) {
     Bytes cut = foreignFbx("huesitos.fbx");
     cut.resize(cut.size() / 2);
     files.write("cut.fbx", cut);
+    files.write("res/character/3D/Elder/elder.FBX", cut);
+    files.write("empty.fbx", "");
     files.write("skin.png", "\x89PNG but no more");
     figure({}).write(files, "figure");
     GltfBuilder skinned{.nodes = {{"panel", -1, {}, Panel{.texture = "skin.png"}}}};
@@ -300,6 +302,10 @@ TEST_F(ModelTest, ADamagedModelOrTextureIsToldOnceAndAMissingModelAsMissing) {
     using testing::StartsWith;
     const std::pair<const char*, testing::Matcher<std::vector<std::string>>> cases[] = {
         {"cut.fbx", ElementsAre(StartsWith("Model cut.fbx is damaged: "))},
+        // Named below the game folder as it is spelled on disk.
+        {"res/character/3d/elder/elder.fbx",
+         ElementsAre(StartsWith("Model res/character/3D/Elder/elder.FBX is damaged: "))},
+        {"empty.fbx", ElementsAre("Model empty.fbx is damaged: it is empty")},
         {"gone.fbx", ElementsAre("Model data gone is not found.")},
         {"skinned.gltf", ElementsAre(StartsWith("Image skin.png is damaged: "))},
     };

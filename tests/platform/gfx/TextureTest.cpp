@@ -35,6 +35,7 @@ protected:
         Host::savePng(Testing::blocks(2, {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {}}), disk / "game/words.png");
         disk.write("game/img/damaged.png", "\x89PNG but no more");
         disk.write("game/Japanese/img/translated.png", "\x89PNG but no more");
+        disk.write("game/Img/Empty.png", "");
         Bytes broken = Host::encodePng({2, 1});
         const size_t heightInHeader = 20;
         broken.at(heightInHeader) ^= 1;
@@ -63,10 +64,12 @@ TEST_F(TextureTest, AMissingOrDamagedImageIsATransparentPixelAndIsLogged) {
 }
 
 TEST_F(TextureTest, ADamagedImageIsToldApartFromAMissingOne) {
+    // The file is named as it is spelled on disk.
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"img/damaged", "img/damaged", ""},
         {"img/broken", "img/broken", "CRC"},
-        {"img/translated", "japanese/img/translated", ""},
+        {"img/translated", "Japanese/img/translated", ""},
+        {"img/empty", "Img/Empty", "it is empty"},
     };
     for (const auto& [name, file, reason] : cases) {
         std::vector<std::string> log;

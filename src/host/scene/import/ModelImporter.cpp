@@ -30,6 +30,9 @@ std::vector<Model::Part> importParts(const aiScene& scene, const NodeTable& node
 }
 
 Model readModel(const ModelSource& source) {
+    // Assimp would say that it cannot open the file.
+    if (source.bytes.empty())
+        throw FormatError("it is empty");
     Assimp::Importer importer;
     const aiScene& scene = readScene(importer, source);
     const NodeTable nodes(*scene.mRootNode);
@@ -50,7 +53,7 @@ std::shared_ptr<const Model> importModel(const ModelSource& source) {
     try {
         return std::make_shared<const Model>(readModel(source));
     } catch (const FormatError& error) {
-        Log::write("Model " + source.fileName + " is damaged: " + error.what());
+        Log::write("Model " + source.path + " is damaged: " + error.what());
         return nullptr;
     }
 }

@@ -20,6 +20,8 @@ struct ModelSource {
     std::function<std::vector<uint8_t>(const std::string& name)> readFile;
     /// Null when there is none.
     std::function<std::shared_ptr<Texture>(const std::string& name)> loadTexture;
+    /// Below the game folder, as spelled on disk: how the line that calls the file damaged names it.
+    std::string path;
 };
 
 /// Lengths in a model file are multiplied by this.
