@@ -95,7 +95,7 @@ void Engine::pumpEvents() {
 FontFace& Engine::font() {
     if (!mFont)
         mFont = mAssets->load<FontFace>(AssetKind::Font, "font",
-                                        [](const Asset& asset) { return FontFace::decode(asset.bytes); });
+                                        [](const Asset& asset) { return FontFace::decode(asset); });
     if (!mFont)
         mFont = FontFace::fallback();
     return *mFont;

@@ -1,7 +1,10 @@
 #include "host/render/FontFace.h"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 #include <stdexcept>
+#include <string>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -9,10 +12,85 @@
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include "core/Log.h"
 #include "core/Text.h"
+#include "host/assets/AssetStore.h"
 
 namespace Tavek::Host {
 namespace {
+
+struct ErrorText {
+    FT_Error code;
+    const char* text;
+};
+
+// FreeType's own words for its errors, which its library holds only when it is built to.
+// clang-format off
+#undef FTERRORS_H_
+#define FT_ERROR_START_LIST {
+#define FT_ERRORDEF(e, v, s) {v, s},
+#define FT_ERROR_END_LIST }
+constexpr ErrorText FREETYPE_ERRORS[] =
+#include FT_ERRORS_H
+;
+// clang-format on
+
+std::string freetypeError(FT_Error error) {
+    const auto* found = std::ranges::find(FREETYPE_ERRORS, error, &ErrorText::code);
+    return found == std::end(FREETYPE_ERRORS) ? "FreeType error " + std::to_string(error) : found->text;
+}
+
+/// What an OpenType or TrueType font's table directory begins with: 1.0, "OTTO" or "true".
+constexpr uint32_t FONT_SIGNATURES[] = {0x00010000, 0x4F54544F, 0x74727565};
+/// "ttcf": a collection, which is read for its first font.
+constexpr uint32_t COLLECTION_SIGNATURE = 0x74746366;
+// Byte offsets: of the first font's directory in a collection; in a directory; in a table's record.
+constexpr size_t FIRST_FONT_IN_COLLECTION = 12;
+constexpr size_t TABLE_COUNT = 4;
+constexpr size_t FIRST_TABLE = 12;
+constexpr size_t TABLE_RECORD_SIZE = 16;
+constexpr size_t TABLE_OFFSET = 8;
+constexpr size_t TABLE_LENGTH = 12;
+
+/// The big-endian number of `size` bytes at `at`; 0 past the end.
+uint64_t numberAt(std::span<const uint8_t> file, uint64_t at, size_t size) {
+    if (at + size > file.size())
+        return 0;
+    uint64_t number = 0;
+    for (const uint8_t byte : file.subspan(at, size))
+        number = number << 8 | byte;
+    return number;
+}
+
+/// Where the last of the font's tables ends, as its table directory says; 0 for a file of another kind.
+uint64_t tablesEnd(std::span<const uint8_t> file) {
+    const uint64_t directory =
+        numberAt(file, 0, 4) == COLLECTION_SIGNATURE ? numberAt(file, FIRST_FONT_IN_COLLECTION, 4) : 0;
+    if (std::ranges::find(FONT_SIGNATURES, numberAt(file, directory, 4)) == std::end(FONT_SIGNATURES))
+        return 0;
+    uint64_t end = 0;
+    for (uint64_t table = 0; table < numberAt(file, directory + TABLE_COUNT, 2); ++table) {
+        const uint64_t record = directory + FIRST_TABLE + table * TABLE_RECORD_SIZE;
+        end = std::max(end, numberAt(file, record + TABLE_OFFSET, 4) + numberAt(file, record + TABLE_LENGTH, 4));
+    }
+    return end;
+}
+
+/// Why a font file cannot give the game's text, which FreeType has tried to open; empty when it can.
+std::string damageOf(std::span<const uint8_t> file, FT_Error error, bool usable) {
+    // FreeType drops a table that runs past the end of the file, so a file that was cut short opens, with blank glyphs
+    // when it was cut inside their outlines.
+    if (file.empty())
+        return "it is empty";
+    if (const uint64_t end = tablesEnd(file); end > file.size())
+        return "its tables run to byte " + std::to_string(end) + ", past the end of the file";
+    // What FreeType says when the file is too short for the header of every format that it tried.
+    if (error == FT_Err_Invalid_Stream_Operation)
+        return "it is too short to be a font";
+    if (error)
+        return freetypeError(error);
+    return usable ? "" : "it holds no outline font";
+}
 
 /// Leans an upright glyph by about 12 degrees, in 16.16 fixed point.
 constexpr FT_Matrix italicShear{0x10000, 0x0366a, 0, 0x10000};
@@ -50,11 +128,16 @@ struct FontFace::Source {
 FontFace::FontFace(std::unique_ptr<Source> source) : mSource(std::move(source)) {}
 FontFace::~FontFace() = default;
 
-std::shared_ptr<FontFace> FontFace::decode(std::span<const uint8_t> file) {
+std::shared_ptr<FontFace> FontFace::decode(const Asset& file) {
     auto source = std::make_unique<Source>();
-    source->bytes.assign(file.begin(), file.end());
-    FT_New_Memory_Face(source->library, source->bytes.data(), std::ssize(source->bytes), 0, &source->face);
-    return source->usable() ? std::shared_ptr<FontFace>(new FontFace(std::move(source))) : nullptr;
+    source->bytes.assign(file.bytes.begin(), file.bytes.end());
+    const FT_Error error =
+        FT_New_Memory_Face(source->library, source->bytes.data(), std::ssize(source->bytes), 0, &source->face);
+    const std::string damage = damageOf(file.bytes, error, source->usable());
+    if (damage.empty())
+        return std::shared_ptr<FontFace>(new FontFace(std::move(source)));
+    Log::write("Font " + file.path + " is damaged: " + damage);
+    return nullptr;
 }
 
 std::shared_ptr<FontFace> FontFace::fallback() {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -11,6 +10,8 @@
 #include "core/Geometry.h"
 
 namespace Tavek::Host {
+
+struct Asset;
 
 /// An outline font. Its metrics are unhinted, so a text is twice as wide at twice the size, and need no display.
 class FontFace {
@@ -30,8 +31,8 @@ public:
         std::vector<uint8_t> coverage;
     };
 
-    /// Null when the file holds no outline font.
-    static std::shared_ptr<FontFace> decode(std::span<const uint8_t> file);
+    /// Null when the file holds no outline font, which is named in the log with the reason.
+    static std::shared_ptr<FontFace> decode(const Asset& file);
     /// The face for games that bring none. Throws std::runtime_error when it is not installed.
     static std::shared_ptr<FontFace> fallback();
     static std::filesystem::path fallbackFile();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Files.h"
+#include "core/Log.h"
 #include "host/Engine.h"
 #include "host/render/FontFace.h"
 #include "host/render/Texture.h"
@@ -160,6 +161,39 @@ TEST(Font, TheGamesOwnIsUsedUnlessItIsDamaged) {
     ASSERT_TRUE(monospaced);
     EXPECT_FALSE(widthsDiffer(*monospaced));
     EXPECT_TRUE(widthsDiffer(asBytes("not a font")));
+}
+
+TEST(Font, ADamagedFontIsToldWithItsFileAndItsDamageAndTheBuiltInOneDrawn) {
+    const std::optional<Bytes> whole = readFile(FontFace::fallbackFile());
+    ASSERT_TRUE(whole);
+    const Bytes quarter(whole->begin(), whole->begin() + std::ssize(*whole) / 4);
+    const std::string line = "This is a text and not a font at all.\n";
+    std::string page;
+    for (int i = 0; i < 50; ++i)
+        page += line;
+    const std::pair<ByteView, std::string> cases[] = {
+        {asBytes(page), "unknown file format"},
+        {asBytes(line), "it is too short to be a font"},
+        // Its last table ends the file.
+        {quarter, "its tables run to byte " + std::to_string(whole->size()) + ", past the end of the file"},
+        {{}, "it is empty"},
+    };
+    for (const auto& [file, damage] : cases) {
+        SCOPED_TRACE(damage);
+        TempFolder game;
+        game.write("Font.ttf", file);
+        std::vector<std::string> log;
+        Log::setListener([&](std::string_view told) { log.emplace_back(told); });
+        Engine host({.gameFolder = game.path()});
+        host.font();
+        std::vector<FontFace::PlacedGlyph> glyphs;
+        host.font().layOut("W", 24, glyphs);
+        Log::setListener({});
+        // Once, and with the file's name as it is spelled on disk.
+        EXPECT_THAT(log, testing::ElementsAre("Font Font.ttf is damaged: " + damage));
+        ASSERT_EQ(glyphs.size(), 1);
+        EXPECT_GT(host.font().rasterize(glyphs[0].glyph, 24, false).width, 0);
+    }
 }
 
 TEST(Font, LineFeedsBreakLinesAndBadBytesAreMeasured) {
