@@ -274,7 +274,8 @@ private:
     void loadSystemFolder(const std::string& folder);
     bool loadRoot(BinaryReader& file, std::string_view fileName);
     void loadSystemContainer(BinaryReader& reader);
-    void loadRecords(BinaryReader& file, OVERWRITE_RULES rule, std::string_view fileName);
+    /// `rootEndsEarly`: the file's line says so, and says nothing else.
+    void loadRecords(BinaryReader& file, OVERWRITE_RULES rule, std::string_view fileName, bool rootEndsEarly);
     /// The record, or null when it was not registered.
     Rom::RomItem* loadRecord(std::unique_ptr<Rom::RomItem> item, BinaryReader& body, OVERWRITE_RULES rule);
     void reportStart() const;

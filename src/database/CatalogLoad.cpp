@@ -200,9 +200,10 @@ int Catalog::load(ByteView file, OVERWRITE_RULES rule, std::string_view fileName
     const VersionScope version;
     const ReadingScope reading(fileName);
     BinaryReader reader(file);
+    const size_t linesBefore = stopped.size();
     if (!loadRoot(reader, fileName))
         return RESULT_ERROR;
-    loadRecords(reader, rule, fileName);
+    loadRecords(reader, rule, fileName, stopped.size() > linesBefore);
     if (auto* settings = findFirstItem<Rom::GameSettings>())
         gameSettings = settings;
     return RESULT_NOERROR;
@@ -252,29 +253,35 @@ void Catalog::loadSystemContainer(BinaryReader& reader) {
     reader(lastUsedSwitch);
 }
 
-void Catalog::loadRecords(BinaryReader& file, OVERWRITE_RULES rule, std::string_view fileName) {
+void Catalog::loadRecords(BinaryReader& file, OVERWRITE_RULES rule, std::string_view fileName, bool rootEndsEarly) {
     if (!fileName.empty())
         fileNames.emplace_back(fileName);
+    // A root that ends early may be one whose length is damaged, and its records are then read from inside it, out of
+    // step: what stops them is no fault of their own.
+    const auto stop = [&](std::string line) {
+        if (!rootEndsEarly)
+            reportStop(std::move(line));
+    };
     while (file.hasMore()) {
         const size_t offset = file.position();
         const bool headerStored = file.storedRemaining() >= CHUNK_HEADER_SIZE;
         const std::optional<ChunkHeader> header = readChunkHeader(file);
         if (!header) {
-            reportStop(headerStored ? fmt::format("{}, the record at byte {} has a negative length; the rest of the "
-                                                  "file was not read",
-                                                  nameOr(fileName), offset)
-                                    : fmt::format("{}, the record header at byte {}: {}", nameOr(fileName), offset,
-                                                  EndOfData().what()));
+            stop(headerStored ? fmt::format("{}, the record at byte {} has a negative length; the rest of the "
+                                            "file was not read",
+                                            nameOr(fileName), offset)
+                              : fmt::format("{}, the record header at byte {}: {}", nameOr(fileName), offset,
+                                            EndOfData().what()));
             return;
         }
         std::unique_ptr<Rom::RomItem> item = header->type ? createItem(header->type) : nullptr;
         BinaryReaderWrapper::currentRecordCut = header->length > file.storedRemaining();
         if (BinaryReaderWrapper::currentRecordCut)
-            reportStop(fmt::format("{}, the {} record at byte {} is {} bytes long, past the end of the file; the rest "
-                                   "of the file was not read",
-                                   nameOr(fileName),
-                                   header->type ? RecordTypes::shortName(*header->type) : std::string("unknown"),
-                                   offset, header->length));
+            stop(fmt::format("{}, the {} record at byte {} is {} bytes long, past the end of the file; the rest "
+                             "of the file was not read",
+                             nameOr(fileName),
+                             header->type ? RecordTypes::shortName(*header->type) : std::string("unknown"), offset,
+                             header->length));
         BinaryReaderWrapper body(file.readBytes(header->length), header->length);
         if (!item)
             continue;

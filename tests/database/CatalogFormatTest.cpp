@@ -161,6 +161,17 @@ TEST(CatalogFormat, ADamagedRootIsReportedAsDamaged) {
         EXPECT_THAT(catalog.refusedFiles(), IsEmpty());
         EXPECT_THAT(catalog.stoppedFiles(), ElementsAre(line));
     }
+    {
+        // Its length is damaged: the records are read from the last used switch on, which is a header of an unknown
+        // record of 0 bytes at byte 13, and then one at byte 19 that runs past the end.
+        Catalog catalog;
+        const std::string line = "a.tvr is damaged: its root header ends early: Unexpected end of data.";
+        const ByteBuilder file = withRecord(ByteBuilder().raw(asBytes("TAVEK")).i32(2).i16(1).i16(9).i32(0));
+        EXPECT_THAT(linesOfLoading(catalog, file, "a.tvr"), ElementsAre(line));
+        EXPECT_THAT(catalog.getFullList(), IsEmpty());
+        EXPECT_THAT(catalog.refusedFiles(), IsEmpty());
+        EXPECT_THAT(catalog.stoppedFiles(), ElementsAre(line));
+    }
     Catalog catalog;
     const ByteBuilder withinTheFile = withRecord(ByteBuilder().raw(asBytes("TAVEK")).i32(30).i16(1).i16(0).i32(0));
     EXPECT_THAT(linesOfLoading(catalog, withinTheFile, "a.tvr"), IsEmpty()) << "a root body may fill the file";

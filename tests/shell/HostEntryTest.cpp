@@ -157,11 +157,9 @@ TEST(HostEntry, AGameWhoseSettingsFileIsDamagedSaysSoInItsOneLine) {
          "GameSettings.tvr is damaged: it does not begin with \"TAVEK\"" + notRead},
         {overwrite(5, ByteBuilder().i32(0x7FFFFFF0)),
          "GameSettings.tvr is damaged: its root header is 2147483632 bytes long, past the end of the file" + notRead},
-        // Its records are read from inside the root, until one runs past the end.
+        // Its records are read from inside the root, until one runs past the end; that is no fault of its own.
         {overwrite(5, ByteBuilder().i32(2)),
-         "GameSettings.tvr is damaged: its root header ends early: Unexpected end of data.; GameSettings.tvr, the "
-         "unknown record at byte 19 is 16777216 bytes long, past the end of the file; the rest of the file was not "
-         "read"},
+         "GameSettings.tvr is damaged: its root header ends early: Unexpected end of data."},
         {overwrite(11, ByteBuilder().i16(-300)), "GameSettings.tvr is damaged: its version -300 is below 0" + notRead},
         {overwrite(17, ByteBuilder().i32(-1)),
          "GameSettings.tvr, the record at byte 17 has a negative length; the rest of the file was not read"},
