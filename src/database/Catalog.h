@@ -272,7 +272,8 @@ private:
     void loadFile(std::string_view path, OVERWRITE_RULES rule);
     void loadGameFolder(const std::string& folder);
     void loadSystemFolder(const std::string& folder);
-    bool loadRoot(BinaryReader& file, std::string_view fileName);
+    enum class Root { REFUSED, WHOLE, ENDS_EARLY };
+    Root loadRoot(BinaryReader& file, std::string_view fileName);
     void loadSystemContainer(BinaryReader& reader);
     /// `rootEndsEarly`: the file's line says so, and says nothing else.
     void loadRecords(BinaryReader& file, OVERWRITE_RULES rule, std::string_view fileName, bool rootEndsEarly);

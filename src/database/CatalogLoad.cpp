@@ -200,23 +200,23 @@ int Catalog::load(ByteView file, OVERWRITE_RULES rule, std::string_view fileName
     const VersionScope version;
     const ReadingScope reading(fileName);
     BinaryReader reader(file);
-    const size_t linesBefore = stopped.size();
-    if (!loadRoot(reader, fileName))
+    const Root root = loadRoot(reader, fileName);
+    if (root == Root::REFUSED)
         return RESULT_ERROR;
-    loadRecords(reader, rule, fileName, stopped.size() > linesBefore);
+    loadRecords(reader, rule, fileName, root == Root::ENDS_EARLY);
     if (auto* settings = findFirstItem<Rom::GameSettings>())
         gameSettings = settings;
     return RESULT_NOERROR;
 }
 
-bool Catalog::loadRoot(BinaryReader& file, std::string_view fileName) {
+Catalog::Root Catalog::loadRoot(BinaryReader& file, std::string_view fileName) {
     const auto report = [&](std::string line) {
         refused.push_back(std::move(line));
         Log::write(refused.back());
     };
     const auto refuse = [&](std::string_view why) {
         report(fmt::format("{} is damaged: {}; none of its records was read", nameOr(fileName), why));
-        return false;
+        return Root::REFUSED;
     };
     if (asText(file.readBytes(ROM_HEADER.size())) != ROM_HEADER)
         return refuse(fmt::format("it does not begin with \"{}\"", ROM_HEADER));
@@ -237,15 +237,16 @@ bool Catalog::loadRoot(BinaryReader& file, std::string_view fileName) {
         return refuse(fmt::format("its version {} is below 0", sRomVersion));
     if (sRomVersion <= ROM_VERSION) {
         // Its records are still read, so it is not counted among the refused files; but what follows may be garbage.
-        if (endsEarly)
-            reportStop(fmt::format("{} is damaged: its root header ends early: {}", nameOr(fileName), *endsEarly));
-        return true;
+        if (!endsEarly)
+            return Root::WHOLE;
+        reportStop(fmt::format("{} is damaged: its root header ends early: {}", nameOr(fileName), *endsEarly));
+        return Root::ENDS_EARLY;
     }
     // A file from a newer editor is sound, so it is not called damaged.
     report(fmt::format("{} is too new: its version {} is above {}, the newest that this runtime reads; none of its "
                        "records was read",
                        nameOr(fileName), sRomVersion, ROM_VERSION));
-    return false;
+    return Root::REFUSED;
 }
 
 void Catalog::loadSystemContainer(BinaryReader& reader) {

@@ -44,6 +44,8 @@ std::string freetypeError(FT_Error error) {
 constexpr uint32_t FONT_SIGNATURES[] = {0x00010000, 0x4F54544F, 0x74727565};
 /// "ttcf": a collection, which is read for its first font.
 constexpr uint32_t COLLECTION_SIGNATURE = 0x74746366;
+/// The tables that hold the glyphs' outlines: "glyf" and "loca", or "CFF " or "CFF2".
+constexpr uint32_t OUTLINE_TABLES[] = {0x676C7966, 0x6C6F6361, 0x43464620, 0x43464632};
 // Byte offsets: of the first font's directory in a collection; in a directory; in a table's record.
 constexpr size_t FIRST_FONT_IN_COLLECTION = 12;
 constexpr size_t TABLE_COUNT = 4;
@@ -62,8 +64,8 @@ uint64_t numberAt(std::span<const uint8_t> file, uint64_t at, size_t size) {
     return number;
 }
 
-/// Where the last of the font's tables ends, as its table directory says; 0 for a file of another kind.
-uint64_t tablesEnd(std::span<const uint8_t> file) {
+/// Where the last of the font's outline tables ends, as its table directory says; 0 for a file of another kind.
+uint64_t outlinesEnd(std::span<const uint8_t> file) {
     const uint64_t directory =
         numberAt(file, 0, 4) == COLLECTION_SIGNATURE ? numberAt(file, FIRST_FONT_IN_COLLECTION, 4) : 0;
     if (std::ranges::find(FONT_SIGNATURES, numberAt(file, directory, 4)) == std::end(FONT_SIGNATURES))
@@ -71,19 +73,21 @@ uint64_t tablesEnd(std::span<const uint8_t> file) {
     uint64_t end = 0;
     for (uint64_t table = 0; table < numberAt(file, directory + TABLE_COUNT, 2); ++table) {
         const uint64_t record = directory + FIRST_TABLE + table * TABLE_RECORD_SIZE;
-        end = std::max(end, numberAt(file, record + TABLE_OFFSET, 4) + numberAt(file, record + TABLE_LENGTH, 4));
+        if (std::ranges::find(OUTLINE_TABLES, numberAt(file, record, 4)) != std::end(OUTLINE_TABLES))
+            end = std::max(end, numberAt(file, record + TABLE_OFFSET, 4) + numberAt(file, record + TABLE_LENGTH, 4));
     }
     return end;
 }
 
 /// Why a font file cannot give the game's text, which FreeType has tried to open; empty when it can.
 std::string damageOf(std::span<const uint8_t> file, FT_Error error, bool usable) {
-    // FreeType drops a table that runs past the end of the file, so a file that was cut short opens, with blank glyphs
-    // when it was cut inside their outlines.
+    // FreeType drops a table that runs past the end of the file, so a file that was cut short inside the glyphs'
+    // outlines opens, with blank glyphs; one cut in another table may still draw, and fonts whose last table claims a
+    // few bytes too many are common.
     if (file.empty())
         return "it is empty";
-    if (const uint64_t end = tablesEnd(file); end > file.size())
-        return "its tables run to byte " + std::to_string(end) + ", past the end of the file";
+    if (const uint64_t end = outlinesEnd(file); end > file.size())
+        return "its glyph outlines run to byte " + std::to_string(end) + ", past the end of the file";
     // What FreeType says when the file is too short for the header of every format that it tried.
     if (error == FT_Err_Invalid_Stream_Operation)
         return "it is too short to be a font";

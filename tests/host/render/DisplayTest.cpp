@@ -171,15 +171,14 @@ TEST(Font, ADamagedFontIsToldWithItsFileAndItsDamageAndTheBuiltInOneDrawn) {
     std::string page;
     for (int i = 0; i < 50; ++i)
         page += line;
-    const std::pair<ByteView, std::string> cases[] = {
+    const std::pair<ByteView, testing::Matcher<std::string>> cases[] = {
         {asBytes(page), "unknown file format"},
         {asBytes(line), "it is too short to be a font"},
-        // Its last table ends the file.
-        {quarter, "its tables run to byte " + std::to_string(whole->size()) + ", past the end of the file"},
+        {quarter, testing::MatchesRegex("its glyph outlines run to byte [0-9]+, past the end of the file")},
         {{}, "it is empty"},
     };
     for (const auto& [file, damage] : cases) {
-        SCOPED_TRACE(damage);
+        SCOPED_TRACE(testing::PrintToString(damage));
         TempFolder game;
         game.write("Font.ttf", file);
         std::vector<std::string> log;
@@ -190,10 +189,41 @@ TEST(Font, ADamagedFontIsToldWithItsFileAndItsDamageAndTheBuiltInOneDrawn) {
         host.font().layOut("W", 24, glyphs);
         Log::setListener({});
         // Once, and with the file's name as it is spelled on disk.
-        EXPECT_THAT(log, testing::ElementsAre("Font Font.ttf is damaged: " + damage));
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_THAT(log[0], testing::StartsWith("Font Font.ttf is damaged: "));
+        EXPECT_THAT(log[0].substr(std::string_view("Font Font.ttf is damaged: ").size()), damage);
         ASSERT_EQ(glyphs.size(), 1);
         EXPECT_GT(host.font().rasterize(glyphs[0].glyph, 24, false).width, 0);
     }
+}
+
+TEST(Font, AFontWhoseLastTableClaimsAFewBytesTooManyIsNoDamage) {
+    std::optional<Bytes> font = readFile(FontFace::fallbackFile());
+    ASSERT_TRUE(font);
+    // The table directory: a count of tables at byte 4, and from byte 12 a record of 16 bytes for each, its tag, its
+    // checksum, its offset and its length, each of 4 bytes.
+    const auto number = [&](size_t at) {
+        return (*font)[at] << 24 | (*font)[at + 1] << 16 | (*font)[at + 2] << 8 | (*font)[at + 3];
+    };
+    size_t last = 0;
+    for (size_t record = 12; record < 12 + 16 * size_t((*font)[4] << 8 | (*font)[5]); record += 16) {
+        if (last == 0 || number(record + 8) + number(record + 12) > number(last + 8) + number(last + 12))
+            last = record;
+    }
+    ASSERT_NE(last, 0u);
+    const std::string tag(font->begin() + last, font->begin() + last + 4);
+    ASSERT_THAT(tag, testing::Not(testing::AnyOf("glyf", "loca", "CFF ", "CFF2"))) << "the last table holds outlines";
+    ASSERT_LT((*font)[last + 15], 254);
+    (*font)[last + 15] += 2;
+
+    TempFolder game;
+    game.write("Font.ttf", *font);
+    std::vector<std::string> log;
+    Log::setListener([&](std::string_view told) { log.emplace_back(told); });
+    Engine host({.gameFolder = game.path()});
+    host.font();
+    Log::setListener({});
+    EXPECT_THAT(log, testing::IsEmpty()) << tag;
 }
 
 TEST(Font, LineFeedsBreakLinesAndBadBytesAreMeasured) {
