@@ -3,7 +3,8 @@
 namespace Tavek::Host::Sqlite {
 namespace {
 
-// Long enough for a second player on the same save folder to finish its own flush.
+// Long enough for another connection's short transaction on the file to end, short enough that one held for long
+// fails the open or the flush soon.
 constexpr int busyTimeoutMilliseconds = 2000;
 
 void check(sqlite3* database, int result) {
