@@ -4,8 +4,8 @@
 #include <chrono>
 #include <iterator>
 #include <system_error>
-#include <tuple>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 

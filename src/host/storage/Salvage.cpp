@@ -48,7 +48,7 @@ Listing list(Sqlite::Database& database) {
 /// The key and the value of the row that a statement finds; none where there is none or it meets damage.
 template <class Parameter>
 std::optional<std::pair<std::string, std::string>> first(Sqlite::Database& database, const char* sql,
-                                                          const Parameter& parameter) {
+                                                         const Parameter& parameter) {
     std::optional<std::pair<std::string, std::string>> found;
     unlessDamaged([&] {
         Sqlite::Statement row = database.prepare(sql);
@@ -113,7 +113,8 @@ std::map<std::int64_t, std::vector<std::string>> chooseKeys(const Listing& listi
                (at + 1 == listing.index.size() || key < listing.index[at + 1].key);
     };
     for (auto& [number, keys] : keysOf) {
-        std::vector<std::string> own = filter(keys, [&](const auto& key) { return holders.find(key)->second.size() == 1; });
+        std::vector<std::string> own =
+            filter(keys, [&](const auto& key) { return holders.find(key)->second.size() == 1; });
         if (std::vector<std::string> inPlace = filter(own, [&](const auto& key) { return sortsInPlace(number, key); });
             own.size() > 1 && !inPlace.empty())
             own = std::move(inPlace);

@@ -482,7 +482,8 @@ TEST_F(DamagedPreferences, AKeyOrARowNumberDamagedIntoAnothersIsFoundAndEverySlo
         {0, true, units - 1, 1, true, "slot 1's key in the index made slot 11's"},
         {0, false, std::ssize(key(0)) - 1, 1, false, "slot 1's key made one of no slot, which sorts in its place"},
         {2, false, -numberBeforeKey, 1, false, "slot 3's row number made that of slot 2's date"},
-        {1, true, std::ssize(key(1) + ".date"), 1, false, "slot 2's date's row number in the index made slot 3's", true},
+        {1, true, std::ssize(key(1) + ".date"), 1, false, "slot 2's date's row number in the index made slot 3's",
+         true},
     };
     for (const auto& [slot, inIndex, offset, bit, madeUp, what, ofDate] : flips) {
         SCOPED_TRACE(what);
