@@ -72,7 +72,7 @@ std::optional<Values> read(const fs::path& file) {
         // A first flush that was cut short leaves an empty file; any other without the table has lost it.
         if (!database.prepare("SELECT 1 FROM sqlite_master WHERE name = 'preferences'").step())
             return fs::file_size(file) == 0 ? std::optional(Values{}) : std::nullopt;
-        // A header damaged into one that opens the file read-only would fail every save where the folder allows them.
+        // One that opens read-only, as its header or its mode says, would fail every save where the folder allows them.
         if (database.readOnly() && ::access(file.parent_path().c_str(), W_OK) == 0)
             return std::nullopt;
         Values values;
@@ -111,32 +111,35 @@ void write(const fs::path& file, const Values& values) {
     database.execute("COMMIT");
 }
 
-/// Makes a file, or the names in a folder, last. Returns why they may not outlast a power cut; empty when they will.
-std::string sync(const fs::path& path) {
+/// Makes a file, or the names in a folder, last. Returns why they may not outlast a power cut.
+std::error_code sync(const fs::path& path) {
     const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     const bool synced = handle >= 0 && ::fsync(handle) == 0;
-    const int error = errno;
+    const std::error_code error(synced ? 0 : errno, std::generic_category());
     if (handle >= 0)
         ::close(handle);
-    return synced ? "" : std::generic_category().message(error);
-}
-
-void syncOrThrow(const fs::path& path) {
-    if (const std::string unsynced = sync(path); !unsynced.empty())
-        throw std::runtime_error(fmt::format("{} may not outlast a power cut: {}", path.string(), unsynced));
+    return error;
 }
 
 /// Makes the folder and those on the way to it, so that they last: each one made, and the one that holds them.
 void makeFolders(const fs::path& folder) {
-    fs::path holder = folder;
-    std::error_code ignored;
-    while (!fs::exists(holder, ignored) && holder != holder.parent_path())
-        holder = holder.parent_path();
+    std::vector<fs::path> made;
+    std::error_code error;
+    for (fs::path path = folder; !fs::exists(path, error) && path != path.parent_path(); path = path.parent_path())
+        made.push_back(path);
     if (!fs::create_directories(folder))
         return;
-    for (fs::path made = folder; made != holder; made = made.parent_path())
-        syncOrThrow(made);
-    syncOrThrow(holder);
+    made.push_back(made.back().parent_path());
+    error = {};
+    for (auto path = made.begin(); path != made.end() && !error; ++path)
+        error = sync(*path);
+    if (!error)
+        return;
+    // So that the next save makes them again.
+    std::error_code ignored;
+    for (auto path = made.begin(); path + 1 != made.end(); ++path)
+        fs::remove(*path, ignored);
+    throw fs::filesystem_error("cannot make the save folder last", folder, error);
 }
 
 void removeDatabase(const fs::path& file) {
@@ -145,28 +148,21 @@ void removeDatabase(const fs::path& file) {
     fs::remove(file.string() + "-journal", ignored);
 }
 
-/// Gives the damaged database a second name, never another file's, while it keeps its first, so that the folder never
-/// lacks it before the fresh one takes its place. None when it had gone.
+/// Copies the damaged database to a second name, never over another file, and makes the copy last, so that the folder
+/// never lacks it: its own name stays until the fresh one takes it. None when it had gone.
 std::optional<fs::path> setAside(const fs::path& file) {
     for (int number = 1;; ++number) {
         const fs::path aside = fmt::format("{}.unreadable-{}", file.string(), number);
-        if (::link(file.c_str(), aside.c_str()) == 0)
-            return aside;
-        if (errno == ENOENT)
-            return std::nullopt;
-        if (errno == EEXIST)
-            continue;
-        // Where the file system makes no hard links, a copy, which must last before the fresh file takes the name.
         std::error_code error;
-        if (fs::copy_file(file, aside, error)) {
-            syncOrThrow(aside);
+        if (fs::copy_file(file, aside, error) && !(error = sync(aside)))
             return aside;
-        }
-        if (error == std::errc::file_exists)
-            continue;
         if (error == std::errc::no_such_file_or_directory)
             return std::nullopt;
-        throw fs::filesystem_error("cannot set the damaged file aside", file, aside, error);
+        if (error != std::errc::file_exists) {
+            std::error_code ignored;
+            fs::remove(aside, ignored);
+            throw fs::filesystem_error("cannot set the damaged file aside", file, aside, error);
+        }
     }
 }
 
@@ -269,8 +265,7 @@ std::pair<Preferences::Values, bool> Preferences::readOrSalvage() {
     if (std::optional<Values> values = read(mFile))
         return {std::move(*values), true};
     Salvage::Salvaged found = Salvage::salvage(mFile);
-    mLost.merge(found.lost);
-    mUnnamed |= found.unnamed;
+    mLost = std::move(found.lost);
     return {std::move(found.values), false};
 }
 
@@ -299,9 +294,12 @@ void Preferences::replace(const Values& values) {
     const fs::path fresh = mFile.string() + std::string(FRESH) + std::to_string(::getpid());
     removeDatabase(fresh);
     std::optional<fs::path> aside;
+    std::error_code unsynced;
     try {
         write(fresh, values);
         aside = setAside(mFile);
+        // So that the copy's name lasts before the fresh file takes the damaged one's.
+        unsynced = sync(mFile.parent_path());
         fs::rename(fresh, mFile);
     } catch (const std::runtime_error&) {
         removeDatabase(fresh);
@@ -312,8 +310,10 @@ void Preferences::replace(const Values& values) {
     line += aside ? fmt::format("the damaged file is kept as {}", aside->filename().string())
                   : "the damaged file had gone before it could be set aside";
     // Past the rename there is no way back: a failure to make it last is told, not undone.
-    if (const std::string unsynced = sync(mFile.parent_path()); !unsynced.empty())
-        line += fmt::format("; the fresh file may not outlast a power cut: {}", unsynced);
+    if (const std::error_code error = sync(mFile.parent_path()); !unsynced)
+        unsynced = error;
+    if (unsynced)
+        line += fmt::format("; the fresh file may not outlast a power cut: {}", unsynced.message());
     Log::tellPlayer(line);
 }
 
@@ -324,7 +324,7 @@ std::string Preferences::damage(bool forThisRun) const {
         if (const std::optional<int> slot = mSlotOf ? mSlotOf(key) : std::nullopt)
             kept.insert(*slot);
     }
-    for (const std::string& key : mLost) {
+    for (const std::string& key : mLost.keys) {
         if (const std::optional<int> slot = mSlotOf ? mSlotOf(key) : std::nullopt; slot && !kept.contains(*slot))
             lost.insert(*slot);
     }
@@ -334,8 +334,8 @@ std::string Preferences::damage(bool forThisRun) const {
         return ": no saved game could be read";
     const std::string keptText =
         kept.empty() ? "" : fmt::format("kept {}{}", slots(kept, true), forThisRun ? " for this run" : "");
-    const std::string unnamed = mUnnamed ? " and perhaps others that could not be named" : "";
-    const std::string lostText = lost.empty() ? (mUnnamed ? "perhaps lost others that could not be named" : "")
+    const std::string unnamed = mLost.unnamed ? " and perhaps others that could not be named" : "";
+    const std::string lostText = lost.empty() ? (mLost.unnamed ? "perhaps lost others that could not be named" : "")
                                               : "lost " + slots(lost, false) + unnamed;
     return ": " + (keptText.empty() || lostText.empty() ? keptText + lostText : keptText + ", " + lostText);
 }

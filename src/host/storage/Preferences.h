@@ -4,10 +4,11 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "host/storage/Salvage.h"
 
 namespace Tavek::Host {
 
@@ -52,10 +53,8 @@ private:
     /// True while the damaged database that `mStored` was kept from still stands in its place, as no fresh one could
     /// be written yet.
     bool mDamaged = false;
-    /// Of a damaged database: the keys whose values could not be read, and whether others may have been lost that
-    /// could not be named.
-    std::set<std::string> mLost;
-    bool mUnnamed = false;
+    /// What the damaged database lost.
+    Salvage::Losses mLost;
 };
 
 } // namespace Tavek::Host

@@ -60,7 +60,7 @@ std::optional<std::pair<std::string, std::string>> first(Sqlite::Database& datab
 }
 
 Salvaged read(Sqlite::Database& database, const Listing& listing) {
-    Salvaged salvaged{.unnamed = listing.unnamed};
+    Salvaged salvaged{.lost = {.unnamed = listing.unnamed}};
     for (const auto& [number, keys] : chooseKeys(listing)) {
         const auto found = first(database, "SELECT key, value FROM preferences WHERE rowid = ?", number);
         for (const std::string& key : keys) {
@@ -75,7 +75,7 @@ Salvaged read(Sqlite::Database& database, const Listing& listing) {
             if (value && value->second.find('\0') == std::string::npos)
                 salvaged.values[key] = value->second;
             else
-                salvaged.lost.insert(key);
+                salvaged.lost.keys.insert(key);
         }
     }
     return salvaged;

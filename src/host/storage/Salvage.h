@@ -34,11 +34,17 @@ struct Listing {
 /// may be the sound one.
 std::map<std::int64_t, std::vector<std::string>> chooseKeys(const Listing& listing);
 
+/// What a damaged database lost.
+struct Losses {
+    /// The keys whose values could not be read.
+    std::set<std::string> keys;
+    /// Whether rows may have been lost that no listing could name.
+    bool unnamed = false;
+};
+
 struct Salvaged {
     Values values;
-    /// The keys whose values could not be read.
-    std::set<std::string> lost;
-    bool unnamed = false;
+    Losses lost;
 };
 
 /// Throws Sqlite::Error where the file may be sound but cannot be read now.

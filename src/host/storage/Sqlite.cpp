@@ -3,8 +3,8 @@
 namespace Tavek::Host::Sqlite {
 namespace {
 
-// Long enough for another connection's short transaction on the file to end, short enough that one held for long
-// fails the open or the flush soon.
+// Met by a program that does not take the save folder's lock, or by players where the file system has no locks: long
+// enough for a short transaction of theirs to end.
 constexpr int busyTimeoutMilliseconds = 2000;
 
 void check(sqlite3* database, int result) {

@@ -16,13 +16,14 @@ class Error : public std::runtime_error {
 public:
     explicit Error(sqlite3* database) : runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
 
-    /// Whether a sound database may give this error, as its file is held, cannot be opened or read now, or there is no
-    /// memory or room; any other error is the file's damage.
+    /// Whether a sound database may give this error, as its file is held, cannot be opened, read or written now, or
+    /// there is no memory or room; any other error is the file's damage.
     bool mayPass() const {
         switch (code & 0xFF) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
         case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
         case SQLITE_IOERR:
         case SQLITE_NOMEM:
         case SQLITE_FULL: return true;

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -29,31 +30,22 @@
 
 namespace {
 
-/// Runs, where a test sets it, when the store is about to give a damaged file its second name.
-std::function<void()> beforeLink;
-/// Where a test sets it, the error of every hard link, and of every lock of a folder.
-int linkError = 0;
-int lockError = 0;
 /// Runs, where a test sets it, before each rename.
 std::function<void()> beforeRename;
-/// While true, no folder can be synced.
+/// Where a test sets them, the errors of every lock of a folder, of every read past a file's first bytes, and of every
+/// question whether a folder may be written.
+int lockError = 0;
+int readError = 0;
+int writableError = 0;
+/// While true, no folder can be synced, or no file set aside.
 bool folderSyncFails = false;
+bool asideSyncFails = false;
 /// Every folder synced, by its path.
 std::vector<std::string> syncedFolders;
 
 } // namespace
 
 // The store's own calls, with a way in for the tests that must order them against another player, or make them fail.
-extern "C" int link(const char* from, const char* to) noexcept {
-    if (beforeLink)
-        beforeLink();
-    if (linkError != 0) {
-        errno = linkError;
-        return -1;
-    }
-    return static_cast<int>(::syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
-}
-
 extern "C" int rename(const char* from, const char* to) noexcept {
     if (beforeRename)
         beforeRename();
@@ -68,17 +60,34 @@ extern "C" int flock(int handle, int operation) noexcept {
     return static_cast<int>(::syscall(SYS_flock, handle, operation));
 }
 
-extern "C" int fsync(int handle) {
-    struct stat found {};
-    if (::fstat(handle, &found) == 0 && S_ISDIR(found.st_mode)) {
-        if (folderSyncFails) {
-            errno = EIO;
-            return -1;
-        }
-        std::array<char, 4096> path{};
-        const ssize_t size = ::readlink(fmt::format("/proc/self/fd/{}", handle).c_str(), path.data(), path.size());
-        syncedFolders.emplace_back(path.data(), std::max<ssize_t>(size, 0));
+extern "C" ssize_t pread64(int handle, void* bytes, size_t size, off_t at) {
+    if (readError != 0 && at > 0) {
+        errno = readError;
+        return -1;
     }
+    return ::syscall(SYS_pread64, handle, bytes, size, at);
+}
+
+extern "C" int access(const char* path, int mode) noexcept {
+    if (writableError != 0 && mode == W_OK) {
+        errno = writableError;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_faccessat, AT_FDCWD, path, mode, 0));
+}
+
+extern "C" int fsync(int handle) {
+    std::array<char, 4096> name{};
+    const ssize_t size = ::readlink(fmt::format("/proc/self/fd/{}", handle).c_str(), name.data(), name.size());
+    const std::string path(name.data(), std::max<ssize_t>(size, 0));
+    struct stat found {};
+    const bool folder = ::fstat(handle, &found) == 0 && S_ISDIR(found.st_mode);
+    if (folder ? folderSyncFails : asideSyncFails && path.find(".unreadable-") != std::string::npos) {
+        errno = EIO;
+        return -1;
+    }
+    if (folder)
+        syncedFolders.push_back(path);
     return static_cast<int>(::syscall(SYS_fsync, handle));
 }
 
@@ -234,7 +243,16 @@ TEST(Preferences, AValueWithANulByteIsRefusedByTheFlushWhichSaysWhy) {
 
 TEST(Preferences, AFirstSaveMakesEveryFolderOnTheWayLast) {
     const TempFolder folder;
+    const ToldLines told;
     Preferences store(folder / "new/folder");
+    store.set("slot", "value");
+    // One that cannot be made to last fails the save, and the next save makes it again.
+    folderSyncFails = true;
+    const bool flushed = store.flush();
+    folderSyncFails = false;
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(told.lines.size(), 1u);
+    EXPECT_FALSE(exists(folder / "new"));
     store.set("slot", "value");
     syncedFolders.clear();
     ASSERT_TRUE(store.flush());
@@ -301,9 +319,9 @@ protected:
         EXPECT_TRUE(store.flush());
     }
     ~DamagedPreferences() override {
-        beforeLink = {};
         beforeRename = {};
-        linkError = lockError = 0;
+        lockError = readError = writableError = 0;
+        asideSyncFails = false;
     }
 
     static std::string key(int slot) { return fmt::format("savedata/Save_{:02}.tvs", slot); }
@@ -566,6 +584,66 @@ TEST_F(DamagedPreferences, AHeaderThatOpensTheFileReadOnlyIsDamageAndTheNextSave
     EXPECT_EQ(told.lines.size(), 1u);
 }
 
+TEST_F(DamagedPreferences, AHeaderThatOpensTheFileReadOnlyInAFolderThatCannotBeWrittenIsNoDamage) {
+    Bytes bytes = folder.read("preferences.db");
+    bytes[18] ^= 2;
+    folder.write("preferences.db", bytes);
+    writableError = EROFS;
+    Preferences store = open();
+    EXPECT_EQ(store.get(key(0)), game(0));
+    store.set(key(0), "the next save");
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(told.lines, std::vector{fmt::format("Cannot write {}: attempt to write a readonly database", file)});
+    EXPECT_EQ(folder.read("preferences.db"), bytes);
+    EXPECT_FALSE(exists(folder / "preferences.db.unreadable-1"));
+}
+
+TEST_F(DamagedPreferences, AFileThatMayBeSoundButCannotBeReadNowEndsTheOpenAndNothingIsWritten) {
+    const Bytes sound = folder.read("preferences.db");
+    const struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* error;
+    } cases[] = {
+        {"cannot be opened",
+         [&] {
+             remove(folder / "preferences.db");
+             create_directory(folder / "preferences.db");
+         },
+         "unable to open database file"},
+        // As on a network folder whose server went away; past the first page, so that the salvage too could open it.
+        {"a read fails", [&] { readError = ESTALE; }, "disk I/O error"},
+    };
+    for (const auto& [what, make, error] : cases) {
+        SCOPED_TRACE(what);
+        emptyFolder();
+        folder.write("preferences.db", sound);
+        make();
+        EXPECT_THAT([&] { open(); }, testing::ThrowsMessage<std::runtime_error>(
+                                         fmt::format("cannot read the saved games in {}: {}", file, error)));
+        readError = 0;
+        EXPECT_THAT(told.lines, testing::IsEmpty());
+        EXPECT_FALSE(exists(folder / "preferences.db.unreadable-1"));
+    }
+}
+
+TEST_F(DamagedPreferences, ACopyAsideThatCannotBeMadeToLastLeavesTheDamagedFileInItsPlace) {
+    const Bytes damaged = zero(pageOfTheFirstGameOnly());
+    asideSyncFails = true;
+    Preferences store = open();
+    asideSyncFails = false;
+    EXPECT_EQ(store.get(key(1)), game(1));
+    ASSERT_EQ(told.lines.size(), 1u);
+    EXPECT_THAT(told.lines[0], testing::HasSubstr("are damaged: kept slots 2 and 3 for this run, lost slot 1; the "
+                                                  "damaged file stays where it is until a save can write a fresh one"));
+    EXPECT_EQ(folder.read("preferences.db"), damaged);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "nothing is left beside it";
+    store.set(key(0), "the next save");
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
+    EXPECT_EQ(open().get(key(0)), "the next save");
+}
+
 /// A number as a cell writes it: seven bits a byte, the highest first, each byte but the last with its top bit set.
 Bytes varint(uint64_t number) {
     Bytes bytes{static_cast<uint8_t>(number & 0x7F)};
@@ -616,22 +694,28 @@ TEST_F(DamagedPreferences, ACellThatClaimsMoreThanAnyValueCanHoldIsDamageAndTheR
     EXPECT_EQ(folder.read("preferences.db.unreadable-1"), bytes);
 }
 
-TEST_F(DamagedPreferences, WhereNoHardLinkCanBeMadeTheDamagedFileIsCopiedAsideAndItsNameIsNeverLeftEmpty) {
-    linkError = EPERM;
-    std::vector<bool> named;
-    beforeRename = [&] { named.push_back(exists(folder / "preferences.db")); };
+TEST_F(DamagedPreferences, TheDamagedFileIsCopiedAsideAndItsNameIsNeverLeftEmpty) {
+    // At each rename: whether the damaged file still has its name, and whether the folder was synced since its copy
+    // was made, so that the copy lasts.
+    std::vector<std::pair<bool, bool>> named;
+    const std::string synced = canonical(folder.path()).string();
+    beforeRename = [&] {
+        named.emplace_back(exists(folder / "preferences.db"), std::ranges::count(syncedFolders, synced) == 1);
+    };
+    syncedFolders.clear();
     const Bytes first = zero(pageOfTheFirstGameOnly());
     EXPECT_EQ(open().get(key(1)), game(1));
     folder.write("preferences.db", "the second file that is no database");
+    syncedFolders.clear();
     {
         Preferences store = open();
         store.set(key(0), "the next save");
         EXPECT_TRUE(store.flush());
     }
-    linkError = 0;
     beforeRename = {};
 
-    EXPECT_THAT(named, testing::ElementsAre(true, true));
+    EXPECT_THAT(named, testing::Each(std::pair(true, true)));
+    EXPECT_EQ(named.size(), 2u);
     EXPECT_EQ(folder.read("preferences.db.unreadable-1"), first);
     EXPECT_EQ(asText(folder.read("preferences.db.unreadable-2")), "the second file that is no database");
     EXPECT_EQ(open().get(key(0)), "the next save");
@@ -887,7 +971,7 @@ TEST_F(DamagedPreferences, AnotherProgramOnTheFolderEndsTheOpenAndFailsASaveWith
         hold();
     };
     const std::function<void()> stopWhileReplacing = [&] {
-        beforeLink = hold;
+        beforeRename = hold;
         try {
             open();
         } catch (...) {
@@ -902,10 +986,13 @@ TEST_F(DamagedPreferences, AnotherProgramOnTheFolderEndsTheOpenAndFailsASaveWith
             _exit(0);
         }
         ::close(holding[1]);
+        pollfd reply{.fd = holding[0], .events = POLLIN};
         char byte = 0;
-        const ssize_t heard = ::read(holding[0], &byte, 1);
+        const bool heard = ::poll(&reply, 1, 10000) == 1 && ::read(holding[0], &byte, 1) == 1;
         ::close(holding[0]);
-        ASSERT_EQ(heard, 1) << "the other program ended before it held the folder";
+        if (!heard)
+            ::kill(other, SIGKILL);
+        ASSERT_TRUE(heard) << "the other program did not hold the folder";
 
         const auto start = std::chrono::steady_clock::now();
         EXPECT_THAT([&] { open(); },
@@ -922,7 +1009,9 @@ TEST_F(DamagedPreferences, AnotherProgramOnTheFolderEndsTheOpenAndFailsASaveWith
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the other program ended before it was killed, with status " << status;
         EXPECT_EQ(folder.read("preferences.db"), damaged);
-        EXPECT_FALSE(exists(folder / "preferences.db.unreadable-1"));
+        // The one stopped inside its replacement had copied the damaged file aside; this player set none aside.
+        EXPECT_FALSE(exists(
+            folder / (holder == &lockTheFolder ? "preferences.db.unreadable-1" : "preferences.db.unreadable-2")));
     }
     EXPECT_EQ(told.lines,
               std::vector{fmt::format("Cannot write {}: the saved games in {} are in use by another program", file,
@@ -950,13 +1039,13 @@ TEST_F(DamagedPreferences, ASaveIsToldDoneOnlyOnceItIsInTheFileThatAnotherPlayer
     ASSERT_EQ(::read(opened[0], &byte, 1), 1);
     zero(pageOfTheFirstGameOnly());
     std::optional<int> status;
-    beforeLink = [&] {
-        // The other player saves just before this one sets the damaged file aside.
+    beforeRename = [&] {
+        // The other player saves just before this one puts the fresh file in the damaged one's place.
         if (::write(go[1], "!", 1) == 1)
             status = waitFor(saver, std::chrono::milliseconds(500));
     };
     open();
-    beforeLink = {};
+    beforeRename = {};
     ::close(go[1]);
     if (!status)
         status = waitFor(saver, std::chrono::seconds(10));
