@@ -1,12 +1,11 @@
 #include "host/storage/Preferences.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdint>
 #include <iterator>
 #include <system_error>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include <unistd.h>
 
 #include "core/Log.h"
+#include "host/storage/Salvage.h"
 #include "host/storage/Sqlite.h"
 
 namespace Tavek::Host {
@@ -28,22 +28,20 @@ namespace fs = std::filesystem;
 constexpr std::chrono::seconds LOCK_WAIT{3};
 /// Kept slots are named up to this many, and counted beyond.
 constexpr size_t NAMED_SLOTS = 5;
+constexpr std::string_view FRESH = ".fresh-";
 
-/// Not a database, a broken one, or one whose table has other columns.
-bool isDamage(const Sqlite::Error& error) {
-    return error.code == SQLITE_NOTADB || error.code == SQLITE_CORRUPT || error.code == SQLITE_ERROR;
-}
-
-/// An exclusive lock on the save folder while it lives: every player on it reads, replaces and writes the database
-/// under it, so that none sets aside or replaces a file that another is writing. Where the file system has no locks,
-/// the players go on without.
+/// An exclusive lock on the save folder while it lives: every player on it looks for, reads, replaces and writes the
+/// database under it, so that none sets aside or replaces a file that another is writing.
 class FolderLock {
 public:
     explicit FolderLock(const fs::path& folder) : mHandle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         const auto until = std::chrono::steady_clock::now() + LOCK_WAIT;
         while (mHandle >= 0 && ::flock(mHandle, LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK && errno != EINTR)
+            // Where the file system has no locks, the players go on without.
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                ::close(std::exchange(mHandle, -1));
                 return;
+            }
             if (std::chrono::steady_clock::now() > until) {
                 ::close(mHandle);
                 throw std::runtime_error(
@@ -59,33 +57,25 @@ public:
             ::close(mHandle);
     }
 
+    bool held() const { return mHandle >= 0; }
+
 private:
     int mHandle;
 };
 
 using Values = std::map<std::string, std::string, std::less<>>;
 
-/// Runs a reading step of the salvage, which stops where it meets damage. False when it stopped.
-template <class Step>
-bool unlessDamaged(const Step& step) {
-    try {
-        step();
-        return true;
-    } catch (const Sqlite::Error& error) {
-        if (!isDamage(error))
-            throw;
-        return false;
-    }
-}
-
-/// Reads every row into `values`. False when the database is damaged; throws Sqlite::Error when it may be sound but
-/// cannot be read now.
-bool read(const fs::path& file, Values& values) {
+/// Every row, or none when the database is damaged. Throws Sqlite::Error where it may be sound but cannot be read now.
+std::optional<Values> read(const fs::path& file) {
     try {
         Sqlite::Database database(file);
         // A first flush that was cut short leaves an empty file; any other without the table has lost it.
         if (!database.prepare("SELECT 1 FROM sqlite_master WHERE name = 'preferences'").step())
-            return fs::file_size(file) == 0;
+            return fs::file_size(file) == 0 ? std::optional(Values{}) : std::nullopt;
+        // One that opens read-only, as its header or its mode says, would fail every save where the folder allows them.
+        if (database.readOnly() && ::access(file.parent_path().c_str(), W_OK) == 0)
+            return std::nullopt;
+        Values values;
         Sqlite::Statement rows = database.prepare("SELECT key, value FROM preferences");
         while (rows.step())
             values[rows.text(0)] = rows.text(1);
@@ -93,44 +83,87 @@ bool read(const fs::path& file, Values& values) {
         Sqlite::Statement size =
             database.prepare("SELECT page_count * page_size FROM pragma_page_count, pragma_page_size");
         if (!size.step() || static_cast<std::uintmax_t>(size.integer(0)) > fs::file_size(file))
-            return false;
+            return std::nullopt;
         // A damaged page of the key's index, or a damaged key or row number, may read without an error here, yet
         // would lose a slot or spoil every later save.
         Sqlite::Statement check = database.prepare("PRAGMA integrity_check(1)");
-        return check.step() && check.text(0) == "ok";
+        if (check.step() && check.text(0) == "ok")
+            return values;
+        return std::nullopt;
     } catch (const Sqlite::Error& error) {
-        if (!isDamage(error))
+        if (error.mayPass())
             throw;
-        return false;
+        return std::nullopt;
     }
 }
 
-/// With `kept`, those values go in first where the file lacks their keys.
-void write(const fs::path& file, const Values& changes, const Values& kept = {}) {
+void write(const fs::path& file, const Values& values) {
     Sqlite::Database database(file);
     database.execute("PRAGMA synchronous = EXTRA;"
                      "BEGIN IMMEDIATE;"
                      "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)");
-    for (const auto& [values, sql] : {std::pair(&kept, "INSERT OR IGNORE INTO preferences(key, value) VALUES(?, ?)"),
-                                      std::pair(&changes, "REPLACE INTO preferences(key, value) VALUES(?, ?)")}) {
-        for (const auto& [key, value] : *values) {
-            Sqlite::Statement add = database.prepare(sql);
-            add.bind(1, key);
-            add.bind(2, value);
-            add.step();
-        }
+    for (const auto& [key, value] : values) {
+        Sqlite::Statement add = database.prepare("REPLACE INTO preferences(key, value) VALUES(?, ?)");
+        add.bind(1, key);
+        add.bind(2, value);
+        add.step();
     }
     database.execute("COMMIT");
 }
 
-/// Makes the renames in a folder durable. Returns why they may not outlast a power cut; empty when they will.
-std::string syncFolder(const fs::path& folder) {
-    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+/// Makes a file, or the names in a folder, last. Returns why they may not outlast a power cut.
+std::error_code sync(const fs::path& path) {
+    const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     const bool synced = handle >= 0 && ::fsync(handle) == 0;
-    const int error = errno;
+    const std::error_code error(synced ? 0 : errno, std::generic_category());
     if (handle >= 0)
         ::close(handle);
-    return synced ? "" : std::generic_category().message(error);
+    return error;
+}
+
+/// Makes the folder and those on the way to it, so that they last: each one made, and the one that holds them.
+void makeFolders(const fs::path& folder) {
+    std::vector<fs::path> made;
+    std::error_code error;
+    for (fs::path path = folder; !fs::exists(path, error) && path != path.parent_path(); path = path.parent_path())
+        made.push_back(path);
+    if (!fs::create_directories(folder))
+        return;
+    made.push_back(made.back().parent_path());
+    error = {};
+    for (auto path = made.begin(); path != made.end() && !error; ++path)
+        error = sync(*path);
+    if (!error)
+        return;
+    // So that the next save makes them again.
+    std::error_code ignored;
+    for (auto path = made.begin(); path + 1 != made.end(); ++path)
+        fs::remove(*path, ignored);
+    throw fs::filesystem_error("cannot make the save folder last", folder, error);
+}
+
+void removeDatabase(const fs::path& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    fs::remove(file.string() + "-journal", ignored);
+}
+
+/// Copies the damaged database to a second name, never over another file, and makes the copy last, so that the folder
+/// never lacks it: its own name stays until the fresh one takes it. None when it had gone.
+std::optional<fs::path> setAside(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        const fs::path aside = fmt::format("{}.unreadable-{}", file.string(), number);
+        std::error_code error;
+        if (fs::copy_file(file, aside, error) && !(error = sync(aside)))
+            return aside;
+        if (error == std::errc::no_such_file_or_directory)
+            return std::nullopt;
+        if (error != std::errc::file_exists) {
+            std::error_code ignored;
+            fs::remove(aside, ignored);
+            throw fs::filesystem_error("cannot set the damaged file aside", file, aside, error);
+        }
+    }
 }
 
 /// "slot 1", "slots 1 and 2", "slots 1, 2 and 3"; with `count`, many are counted: "39 slots".
@@ -148,6 +181,8 @@ Preferences::Preferences(const fs::path& folder, SlotOf slotOf) : mSlotOf(std::m
     if (folder.empty())
         return;
     mFile = fs::absolute(folder / "preferences.db");
+    // Held while the database is looked for and read, and replaced if it is damaged.
+    const FolderLock lock(mFile.parent_path());
     std::error_code error;
     const bool there = fs::exists(mFile, error);
     // A save folder that is a file holds no saves, and its first save says why it fails; one that cannot be searched
@@ -156,13 +191,29 @@ Preferences::Preferences(const fs::path& folder, SlotOf slotOf) : mSlotOf(std::m
         throw std::runtime_error(fmt::format("cannot read the saved games in {}: {}", mFile.string(), error.message()));
     if (!there)
         return;
-    // Held while the database is read, and replaced if it is damaged.
-    const FolderLock lock(mFile.parent_path());
+    // A fresh database left by a player killed while it wrote one: under the lock, no other is writing it.
+    if (lock.held()) {
+        for (const auto& entry : fs::directory_iterator(mFile.parent_path(), error)) {
+            if (entry.path().filename().string().starts_with(mFile.filename().string() + std::string(FRESH)))
+                fs::remove(entry.path(), error);
+        }
+    }
+    bool sound = false;
     try {
-        if (!read(mFile, mStored))
-            recover();
+        std::tie(mStored, sound) = readOrSalvage();
     } catch (const Sqlite::Error& error) {
         throw std::runtime_error(fmt::format("cannot read the saved games in {}: {}", mFile.string(), error.what()));
+    }
+    try {
+        if (!sound)
+            replace(mStored);
+    } catch (const std::runtime_error& error) {
+        // Left in its place, it gives its saves again to the next run, which may be able to write; and no save goes
+        // into it, as the next one tries again to replace it.
+        mDamaged = true;
+        Log::tellPlayer(fmt::format("The saved games in {} are damaged{}; the damaged file stays where it is until a "
+                                    "save can write a fresh one: {}",
+                                    mFile.parent_path().string(), damage(true), error.what()));
     }
 }
 
@@ -179,7 +230,12 @@ bool Preferences::flush() {
     Values changes = std::exchange(mPending, {});
     if (!mFile.empty() && !changes.empty()) {
         try {
-            fs::create_directories(mFile.parent_path());
+            // So that a value read from a page cut off or zeroed is told from a saved one.
+            for (const auto& [key, value] : changes) {
+                if (value.find('\0') != std::string::npos)
+                    throw std::runtime_error(fmt::format("the value of {} holds a NUL byte", key));
+            }
+            makeFolders(mFile.parent_path());
             // A save that another player's replacement would set aside is not told done.
             const FolderLock lock(mFile.parent_path());
             if (mDamaged)
@@ -204,213 +260,84 @@ const std::string* Preferences::find(std::string_view key) const {
     return nullptr;
 }
 
-/// Keeps what still reads of the damaged database in a fresh one, and tells the player what became of it.
-void Preferences::recover() {
-    mStored.clear();
-    salvage(mStored);
-    try {
-        Log::tellPlayer(told(replaceDamaged(mStored)));
-    } catch (const std::runtime_error& error) {
-        // Left in its place, it gives its saves again to the next run, which may be able to write; and no save goes
-        // into it, as the next one tries again to replace it.
-        mDamaged = true;
-        Log::tellPlayer(fmt::format("The saved games in {} are damaged{}; the damaged file stays where it is until a "
-                                    "save can write a fresh one: {}",
-                                    mFile.parent_path().string(), damage(true), error.what()));
-    }
-}
-
-/// Reads each row on its own into `values`, so that a damaged page costs only the rows that stand on it. The rows are
-/// listed with their keys but without their values, whose overflow pages may be what is damaged, both by the table and
-/// by the key's index, a tree of its own that lists the rows past a damaged page of the table.
-void Preferences::salvage(Values& values) {
-    Sqlite::Database database(mFile);
-    // Lets a file that was cut short at a page's end be read up to where it ends.
-    database.execute("PRAGMA writable_schema = ON");
-    std::map<std::int64_t, std::vector<std::string>> keysOf;
-    std::map<std::string, int, std::less<>> holders;
-    // The index's keys in its order, and where each row stands in it.
-    std::vector<std::string> indexed;
-    std::map<std::int64_t, size_t> placeOf;
-    bool listedWhole = false;
-    for (const bool byIndex : {false, true}) {
-        listedWhole |= unlessDamaged([&] {
-            // A row without a key is one whose cell was cut off or zeroed: its slot cannot be named.
-            Sqlite::Statement listed = database.prepare(
-                byIndex ? "SELECT rowid, key, 0 FROM preferences INDEXED BY sqlite_autoindex_preferences_1 "
-                          "WHERE key IS NOT NULL"
-                        : "SELECT rowid, key, key IS NULL FROM preferences NOT INDEXED");
-            while (listed.step()) {
-                if (listed.integer(2) != 0) {
-                    mUnnamed = true;
-                    continue;
-                }
-                std::vector<std::string>& keys = keysOf[listed.integer(0)];
-                if (std::ranges::find(keys, listed.text(1)) == keys.end())
-                    ++holders[keys.emplace_back(listed.text(1))];
-                if (byIndex) {
-                    placeOf.try_emplace(listed.integer(0), indexed.size());
-                    indexed.push_back(listed.text(1));
-                }
-            }
-        });
-    }
-    // Where neither list could be read to its end, slots may be lost that no list names.
-    mUnnamed |= !listedWhole;
-    // The sound key of a row sorts where the index holds the row; a damaged one may not.
-    const auto sortsInPlace = [&](std::int64_t rowid, const std::string& key) {
-        const auto place = placeOf.find(rowid);
-        if (place == placeOf.end())
-            return true;
-        const size_t at = place->second;
-        return (at == 0 || indexed[at - 1] < key) && (at + 1 == indexed.size() || key < indexed[at + 1]);
-    };
-    for (const auto& [rowid, keys] : keysOf) {
-        // Where the table and the index give a row two keys, one was damaged. A key that another row holds is not this
-        // row's, nor one that sorts out of the index's order; where both are left, either may be the sound one, so the
-        // value is kept under both.
-        std::vector<std::string> own;
-        std::ranges::copy_if(keys, std::back_inserter(own), [&](const std::string& key) { return holders[key] == 1; });
-        if (own.size() > 1) {
-            std::vector<std::string> inPlace;
-            std::ranges::copy_if(own, std::back_inserter(inPlace),
-                                 [&](const std::string& key) { return sortsInPlace(rowid, key); });
-            if (!inPlace.empty())
-                own = std::move(inPlace);
-        }
-        if (own.empty())
-            own.push_back(keys.front());
-        std::optional<std::pair<std::string, std::string>> found;
-        unlessDamaged([&] {
-            Sqlite::Statement row =
-                database.prepare("SELECT key, value FROM preferences WHERE rowid = ? AND value IS NOT NULL");
-            row.bind(1, rowid);
-            if (row.step())
-                found.emplace(row.text(0), row.text(1));
-        });
-        for (const std::string& key : own) {
-            // The row that this number finds may be another whose number was damaged into it, so the value of the
-            // row that holds the key comes first. Where none does, the key of the row found is what was damaged.
-            std::optional<std::string> value;
-            if (!found || found->first != key) {
-                unlessDamaged([&] {
-                    Sqlite::Statement row = database.prepare(
-                        "SELECT value FROM preferences NOT INDEXED WHERE key = ? AND value IS NOT NULL");
-                    row.bind(1, key);
-                    if (row.step())
-                        value = row.text(0);
-                });
-            }
-            if (!value && found)
-                value = found->second;
-            // Values are text without a NUL byte: one that reads zeros was read from a page cut off or zeroed.
-            if (value && value->find('\0') != std::string::npos)
-                value.reset();
-            if (value)
-                values[key] = *value;
-            if (const std::optional<int> slot = mSlotOf ? mSlotOf(key) : std::nullopt)
-                (value ? mKeptSlots : mLostSlots).insert(*slot);
-        }
-    }
-    std::erase_if(mLostSlots, [&](int slot) { return mKeptSlots.contains(slot); });
+/// What the database holds, and whether it is sound; of a damaged one, what still reads.
+std::pair<Preferences::Values, bool> Preferences::readOrSalvage() {
+    if (std::optional<Values> values = read(mFile))
+        return {std::move(*values), true};
+    Salvage::Salvaged found = Salvage::salvage(mFile);
+    mLost = std::move(found.lost);
+    return {std::move(found.values), false};
 }
 
 /// A save while the damaged database stands in its place, as far as this run knows.
 void Preferences::replaceOrJoin(const Values& changes) {
-    Values standing;
-    // Another player may have put a fresh database in its place.
-    const bool sound = fs::exists(mFile) && read(mFile, standing);
-    if (!sound) {
-        // A player that opened the file before it was damaged may have saved into it since.
-        standing.clear();
-        if (fs::exists(mFile))
-            salvage(standing);
-    }
+    // Another player may have put a fresh database in its place, or, having opened the file before it was damaged,
+    // saved into it since.
+    auto [all, sound] = fs::exists(mFile) ? readOrSalvage() : std::pair(Values{}, false);
     // What the file holds now comes first, then what this run kept of it.
-    standing.merge(mStored);
-    mStored = std::move(standing);
-    if (sound) {
-        write(mFile, changes, mStored);
-    } else {
-        Values all = mStored;
-        for (const auto& [key, value] : changes)
-            all[key] = value;
-        Log::tellPlayer(told(replaceDamaged(all)));
-    }
+    all.insert(mStored.begin(), mStored.end());
+    mStored = all;
+    for (const auto& [key, value] : changes)
+        all[key] = value;
+    if (sound)
+        write(mFile, all);
+    else
+        replace(all);
     mDamaged = false;
 }
 
-/// Writes the values into a fresh database beside the damaged one, and only once that holds them gives the damaged one
-/// a name of its own and puts the fresh one in its place, so that the folder never lacks the one or the other. Throws,
+/// Puts a fresh database of the values in the damaged one's place, and tells the player what became of it. Throws,
 /// with the damaged one where it was, when it cannot.
-Preferences::Replacement Preferences::replaceDamaged(const Values& values) const {
-    // Named for this process, as where the folder has no locks another player may be writing its own.
-    const fs::path fresh = fmt::format("{}.fresh-{}", mFile.string(), ::getpid());
-    const auto removeFresh = [&] {
-        std::error_code ignored;
-        fs::remove(fresh, ignored);
-        fs::remove(fresh.string() + "-journal", ignored);
-    };
-    // One left over by a run that was killed here was never told to be saved.
-    removeFresh();
-    Replacement done;
+void Preferences::replace(const Values& values) {
+    // Named for this process, as where the folder has no locks another player may be writing its own; one of this
+    // number left by a run that was killed here was never told to be saved.
+    const fs::path fresh = mFile.string() + std::string(FRESH) + std::to_string(::getpid());
+    removeDatabase(fresh);
+    std::optional<fs::path> aside;
+    std::error_code unsynced;
     try {
         write(fresh, values);
-        // A hard link never takes another file's name. Where the file system has no links, the damaged one is moved.
-        bool linked = false;
-        for (int number = 1; !done.aside; ++number) {
-            const fs::path aside = fmt::format("{}.unreadable-{}", mFile.string(), number);
-            if (::link(mFile.c_str(), aside.c_str()) == 0) {
-                done.aside = aside;
-                linked = true;
-            } else if (errno == ENOENT) {
-                break;
-            } else if (errno != EEXIST && !fs::exists(aside)) {
-                fs::rename(mFile, aside);
-                done.aside = aside;
-            }
-        }
-        try {
-            fs::rename(fresh, mFile);
-        } catch (const fs::filesystem_error&) {
-            std::error_code ignored;
-            if (linked)
-                fs::remove(*done.aside, ignored);
-            else if (done.aside)
-                fs::rename(*done.aside, mFile, ignored);
-            throw;
-        }
+        aside = setAside(mFile);
+        // So that the copy's name lasts before the fresh file takes the damaged one's.
+        unsynced = sync(mFile.parent_path());
+        fs::rename(fresh, mFile);
     } catch (const std::runtime_error&) {
-        removeFresh();
+        removeDatabase(fresh);
         throw;
     }
+    std::string line =
+        fmt::format("The saved games in {} were damaged{}; ", mFile.parent_path().string(), damage(false));
+    line += aside ? fmt::format("the damaged file is kept as {}", aside->filename().string())
+                  : "the damaged file had gone before it could be set aside";
     // Past the rename there is no way back: a failure to make it last is told, not undone.
-    done.unsynced = syncFolder(mFile.parent_path());
-    return done;
+    if (const std::error_code error = sync(mFile.parent_path()); !unsynced)
+        unsynced = error;
+    if (unsynced)
+        line += fmt::format("; the fresh file may not outlast a power cut: {}", unsynced.message());
+    Log::tellPlayer(line);
 }
 
 /// What was kept and lost of the damaged database's saved games, after a colon.
 std::string Preferences::damage(bool forThisRun) const {
-    if (mStored.empty() && mLostSlots.empty())
+    std::set<int> kept, lost;
+    for (const auto& [key, value] : mStored) {
+        if (const std::optional<int> slot = mSlotOf ? mSlotOf(key) : std::nullopt)
+            kept.insert(*slot);
+    }
+    for (const std::string& key : mLost.keys) {
+        if (const std::optional<int> slot = mSlotOf ? mSlotOf(key) : std::nullopt; slot && !kept.contains(*slot))
+            lost.insert(*slot);
+    }
+    if (mStored.empty() && lost.empty())
         return ": nothing could be read";
-    if (mKeptSlots.empty() && mLostSlots.empty())
+    if (kept.empty() && lost.empty())
         return ": no saved game could be read";
-    const std::string kept =
-        mKeptSlots.empty() ? "" : fmt::format("kept {}{}", slots(mKeptSlots, true), forThisRun ? " for this run" : "");
-    const std::string unnamed = mUnnamed ? " and perhaps others that could not be named" : "";
-    const std::string lost = mLostSlots.empty() ? (mUnnamed ? "perhaps lost others that could not be named" : "")
-                                                : "lost " + slots(mLostSlots, false) + unnamed;
-    return ": " + (kept.empty() || lost.empty() ? kept + lost : kept + ", " + lost);
-}
-
-std::string Preferences::told(const Replacement& done) const {
-    std::string line =
-        fmt::format("The saved games in {} were damaged{}; ", mFile.parent_path().string(), damage(false));
-    line += done.aside ? fmt::format("the damaged file is kept as {}", done.aside->filename().string())
-                       : "the damaged file had gone before it could be set aside";
-    if (!done.unsynced.empty())
-        line += fmt::format("; the fresh file may not outlast a power cut: {}", done.unsynced);
-    return line;
+    const std::string keptText =
+        kept.empty() ? "" : fmt::format("kept {}{}", slots(kept, true), forThisRun ? " for this run" : "");
+    const std::string unnamed = mLost.unnamed ? " and perhaps others that could not be named" : "";
+    const std::string lostText = lost.empty() ? (mLost.unnamed ? "perhaps lost others that could not be named" : "")
+                                              : "lost " + slots(lost, false) + unnamed;
+    return ": " + (keptText.empty() || lostText.empty() ? keptText + lostText : keptText + ", " + lostText);
 }
 
 } // namespace Tavek::Host

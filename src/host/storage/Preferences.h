@@ -4,9 +4,11 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "host/storage/Salvage.h"
 
 namespace Tavek::Host {
 
@@ -20,13 +22,15 @@ public:
     /// Without a folder the store lives in memory. A damaged database is read row by row, so that a damaged page costs
     /// only the values on it; what could be read goes at once into a fresh database, the damaged one is set aside, and
     /// the player is told which slots were kept and lost (by `slotOf`). Where no fresh database can be written, the
-    /// damaged one stays in its place, and what was read serves this run until a flush can write it. Throws
+    /// damaged one stays in its place, and what was read serves this run until a flush can write it. A database
+    /// that opens read-only in a folder where the player may write is damaged too, as no save could go into it. Throws
     /// std::runtime_error for a database that may be sound but cannot be read now, another program's use of the folder
     /// included, as starting without it would hide its saves.
     explicit Preferences(const std::filesystem::path& folder = {}, SlotOf slotOf = {});
 
     bool has(std::string_view key) const { return find(key) != nullptr; }
     std::optional<std::string> get(std::string_view key) const;
+    /// A value holds no NUL byte: the flush refuses one.
     void set(std::string key, std::string value);
 
     /// Makes every `set` since the last flush durable, all or none. On failure they are taken back, so that the store
@@ -35,21 +39,12 @@ public:
 
 private:
     using Values = std::map<std::string, std::string, std::less<>>;
-    /// What became of the damaged database when a fresh one took its place.
-    struct Replacement {
-        /// Its new name; none when it had gone.
-        std::optional<std::filesystem::path> aside;
-        /// Why the fresh one may not outlast a power cut; empty when it will.
-        std::string unsynced;
-    };
 
     const std::string* find(std::string_view key) const;
-    void recover();
-    void salvage(Values& values);
+    std::pair<Values, bool> readOrSalvage();
     void replaceOrJoin(const Values& changes);
-    Replacement replaceDamaged(const Values& values) const;
+    void replace(const Values& values);
     std::string damage(bool forThisRun) const;
-    std::string told(const Replacement& done) const;
 
     std::filesystem::path mFile;
     SlotOf mSlotOf;
@@ -58,11 +53,8 @@ private:
     /// True while the damaged database that `mStored` was kept from still stands in its place, as no fresh one could
     /// be written yet.
     bool mDamaged = false;
-    /// Of a damaged database: the slots whose saved games were kept, and those that were lost.
-    std::set<int> mKeptSlots;
-    std::set<int> mLostSlots;
-    /// Whether slots may have been lost that it could not name.
-    bool mUnnamed = false;
+    /// What the damaged database lost.
+    Salvage::Losses mLost;
 };
 
 } // namespace Tavek::Host

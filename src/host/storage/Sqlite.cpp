@@ -3,7 +3,8 @@
 namespace Tavek::Host::Sqlite {
 namespace {
 
-// Long enough for a second player on the same save folder to finish its own flush.
+// Met by a program that does not take the save folder's lock, or by players where the file system has no locks: long
+// enough for a short transaction of theirs to end.
 constexpr int busyTimeoutMilliseconds = 2000;
 
 void check(sqlite3* database, int result) {

@@ -16,6 +16,21 @@ class Error : public std::runtime_error {
 public:
     explicit Error(sqlite3* database) : runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
 
+    /// Whether a sound database may give this error, as its file is held, cannot be opened, read or written now, or
+    /// there is no memory or room; any other error is the file's damage.
+    bool mayPass() const {
+        switch (code & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL: return true;
+        default: return false;
+        }
+    }
+
     int code;
 };
 
@@ -31,6 +46,7 @@ public:
     /// Columns count from 0.
     std::string text(int column) const;
     std::int64_t integer(int column) const { return sqlite3_column_int64(mHandle.get(), column); }
+    bool null(int column) const { return sqlite3_column_type(mHandle.get(), column) == SQLITE_NULL; }
 
 private:
     sqlite3* mDatabase;
@@ -45,6 +61,8 @@ public:
 
     void execute(const char* sql);
     Statement prepare(const char* sql) { return {mHandle.get(), sql}; }
+    /// Known once the file has been read.
+    bool readOnly() const { return sqlite3_db_readonly(mHandle.get(), "main") == 1; }
 
 private:
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> mHandle{nullptr, sqlite3_close};

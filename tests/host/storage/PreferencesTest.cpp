@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -29,26 +30,64 @@
 
 namespace {
 
-/// Runs, where a test sets it, when the store is about to give a damaged file its second name.
-std::function<void()> beforeLink;
-/// While true, no folder can be synced.
+/// Runs, where a test sets it, before each rename.
+std::function<void()> beforeRename;
+/// Where a test sets them, the errors of every lock of a folder, of every read past a file's first bytes, and of every
+/// question whether a folder may be written.
+int lockError = 0;
+int readError = 0;
+int writableError = 0;
+/// While true, no folder can be synced, or no file set aside.
 bool folderSyncFails = false;
+bool asideSyncFails = false;
+/// Every folder synced, by its path.
+std::vector<std::string> syncedFolders;
 
 } // namespace
 
 // The store's own calls, with a way in for the tests that must order them against another player, or make them fail.
-extern "C" int link(const char* from, const char* to) noexcept {
-    if (beforeLink)
-        beforeLink();
-    return static_cast<int>(::syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
+extern "C" int rename(const char* from, const char* to) noexcept {
+    if (beforeRename)
+        beforeRename();
+    return static_cast<int>(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
+}
+
+extern "C" int flock(int handle, int operation) noexcept {
+    if (lockError != 0) {
+        errno = lockError;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_flock, handle, operation));
+}
+
+extern "C" ssize_t pread64(int handle, void* bytes, size_t size, off_t at) {
+    if (readError != 0 && at > 0) {
+        errno = readError;
+        return -1;
+    }
+    return ::syscall(SYS_pread64, handle, bytes, size, at);
+}
+
+extern "C" int access(const char* path, int mode) noexcept {
+    if (writableError != 0 && mode == W_OK) {
+        errno = writableError;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_faccessat, AT_FDCWD, path, mode, 0));
 }
 
 extern "C" int fsync(int handle) {
+    std::array<char, 4096> name{};
+    const ssize_t size = ::readlink(fmt::format("/proc/self/fd/{}", handle).c_str(), name.data(), name.size());
+    const std::string path(name.data(), std::max<ssize_t>(size, 0));
     struct stat found {};
-    if (folderSyncFails && ::fstat(handle, &found) == 0 && S_ISDIR(found.st_mode)) {
+    const bool folder = ::fstat(handle, &found) == 0 && S_ISDIR(found.st_mode);
+    if (folder ? folderSyncFails : asideSyncFails && path.find(".unreadable-") != std::string::npos) {
         errno = EIO;
         return -1;
     }
+    if (folder)
+        syncedFolders.push_back(path);
     return static_cast<int>(::syscall(SYS_fsync, handle));
 }
 
@@ -61,7 +100,7 @@ using Testing::ToldLines;
 TEST(Preferences, KeepWhatWasFlushedWhenTheProcessIsKilled) {
     const TempFolder folder;
     const std::string awkwardKey = "savedata/'); DROP TABLE preferences; --";
-    const std::string awkwardValue("勇者\0'", 8);
+    const std::string awkwardValue = "勇者'\"; --";
     const auto saveAndDie = [&] {
         Preferences store(folder / "new/folder");
         store.set("slot", "first");
@@ -187,6 +226,41 @@ TEST(Preferences, AFolderThatCannotBeMadeFailsTheFlushButNotTheStart) {
     EXPECT_FALSE(store.flush());
 }
 
+TEST(Preferences, AValueWithANulByteIsRefusedByTheFlushWhichSaysWhy) {
+    const TempFolder folder;
+    const ToldLines told;
+    Preferences store(folder.path());
+    store.set("slot", "sound");
+    store.set("other", std::string("a\0b", 3));
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(told.lines, std::vector{fmt::format("Cannot write {}: the value of other holds a NUL byte",
+                                                  (folder / "preferences.db").string())});
+    EXPECT_FALSE(store.has("slot"));
+    EXPECT_FALSE(Preferences(folder.path()).has("slot"));
+    store.set("slot", "sound");
+    EXPECT_TRUE(store.flush());
+}
+
+TEST(Preferences, AFirstSaveMakesEveryFolderOnTheWayLast) {
+    const TempFolder folder;
+    const ToldLines told;
+    Preferences store(folder / "new/folder");
+    store.set("slot", "value");
+    // One that cannot be made to last fails the save, and the next save makes it again.
+    folderSyncFails = true;
+    const bool flushed = store.flush();
+    folderSyncFails = false;
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(told.lines.size(), 1u);
+    EXPECT_FALSE(exists(folder / "new"));
+    store.set("slot", "value");
+    syncedFolders.clear();
+    ASSERT_TRUE(store.flush());
+    const std::filesystem::path holder = canonical(folder.path());
+    for (const std::filesystem::path& made : {holder, holder / "new", holder / "new/folder"})
+        EXPECT_THAT(syncedFolders, testing::Contains(made.string()));
+}
+
 TEST(Preferences, EveryDamagedDatabaseIsSetAsideUnderANameOfItsOwn) {
     const TempFolder folder;
     const ToldLines told;
@@ -243,6 +317,11 @@ protected:
             store.set(key(slot) + ".date", std::to_string(slot));
         }
         EXPECT_TRUE(store.flush());
+    }
+    ~DamagedPreferences() override {
+        beforeRename = {};
+        lockError = readError = writableError = 0;
+        asideSyncFails = false;
     }
 
     static std::string key(int slot) { return fmt::format("savedata/Save_{:02}.tvs", slot); }
@@ -412,6 +491,8 @@ TEST_F(DamagedPreferences, AKeyOrARowNumberDamagedIntoAnothersIsFoundAndEverySlo
         // kept; one that sorts in its place cannot be told from the sound key, and keeps the game too.
         bool madeUp;
         const char* what;
+        // In the index, the row of the slot's date rather than of its game.
+        bool ofDate = false;
     } flips[] = {
         {0, false, units, 1, false, "slot 1's key made slot 2's"},
         {0, false, units, 4, true, "slot 1's key made slot 5's, which no row holds"},
@@ -419,17 +500,20 @@ TEST_F(DamagedPreferences, AKeyOrARowNumberDamagedIntoAnothersIsFoundAndEverySlo
         {0, true, units - 1, 1, true, "slot 1's key in the index made slot 11's"},
         {0, false, std::ssize(key(0)) - 1, 1, false, "slot 1's key made one of no slot, which sorts in its place"},
         {2, false, -numberBeforeKey, 1, false, "slot 3's row number made that of slot 2's date"},
+        {1, true, std::ssize(key(1) + ".date"), 1, false, "slot 2's date's row number in the index made slot 3's",
+         true},
     };
-    for (const auto& [slot, inIndex, offset, bit, madeUp, what] : flips) {
+    for (const auto& [slot, inIndex, offset, bit, madeUp, what, ofDate] : flips) {
         SCOPED_TRACE(what);
         emptyFolder();
         Bytes bytes = sound;
         std::span<uint8_t> where = bytes;
         if (inIndex)
             where = page(bytes, indexRoot);
-        // In the index, the key is not followed by its date's ending.
-        auto row = std::ranges::search(where, key(slot) + (inIndex ? "" : game(slot).substr(0, 8)));
-        while (inIndex && !row.empty() && row.begin()[std::ssize(key(slot))] == '.')
+        // In the index, the key of a game is not followed by its date's ending, and a date by its row's number.
+        const std::string indexed = ofDate ? key(slot) + ".date" + static_cast<char>(2 * slot + 2) : key(slot);
+        auto row = std::ranges::search(where, inIndex ? indexed : key(slot) + game(slot).substr(0, 8));
+        while (inIndex && !ofDate && !row.empty() && row.begin()[std::ssize(key(slot))] == '.')
             row = std::ranges::search(std::span(row.end(), where.end()), key(slot));
         ASSERT_FALSE(row.empty());
         if (!inIndex) {
@@ -479,6 +563,218 @@ TEST_F(DamagedPreferences, AFirstPageThatListsNoTableIsDamageAndIsSetAsideBefore
     }
     EXPECT_EQ(open().get(key(0)), "the next save");
     EXPECT_EQ(told.lines.size(), 1u);
+}
+
+TEST_F(DamagedPreferences, AHeaderThatOpensTheFileReadOnlyIsDamageAndTheNextSaveLasts) {
+    Bytes bytes = folder.read("preferences.db");
+    // The version of the format that a program must know to write the file.
+    ASSERT_EQ(bytes[18], 1);
+    bytes[18] ^= 2;
+    folder.write("preferences.db", bytes);
+    {
+        Preferences store = open();
+        for (int slot = 0; slot < SLOTS; ++slot)
+            EXPECT_EQ(store.get(key(slot)), game(slot));
+        EXPECT_EQ(told.lines, std::vector{line("kept slots 1, 2 and 3")});
+        EXPECT_EQ(folder.read("preferences.db.unreadable-1"), bytes);
+        store.set(key(0), "the next save");
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_EQ(open().get(key(0)), "the next save");
+    EXPECT_EQ(told.lines.size(), 1u);
+}
+
+TEST_F(DamagedPreferences, AHeaderThatOpensTheFileReadOnlyInAFolderThatCannotBeWrittenIsNoDamage) {
+    Bytes bytes = folder.read("preferences.db");
+    bytes[18] ^= 2;
+    folder.write("preferences.db", bytes);
+    writableError = EROFS;
+    Preferences store = open();
+    EXPECT_EQ(store.get(key(0)), game(0));
+    store.set(key(0), "the next save");
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(told.lines, std::vector{fmt::format("Cannot write {}: attempt to write a readonly database", file)});
+    EXPECT_EQ(folder.read("preferences.db"), bytes);
+    EXPECT_FALSE(exists(folder / "preferences.db.unreadable-1"));
+}
+
+TEST_F(DamagedPreferences, AFileThatMayBeSoundButCannotBeReadNowEndsTheOpenAndNothingIsWritten) {
+    const Bytes sound = folder.read("preferences.db");
+    const struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* error;
+    } cases[] = {
+        {"cannot be opened",
+         [&] {
+             remove(folder / "preferences.db");
+             create_directory(folder / "preferences.db");
+         },
+         "unable to open database file"},
+        // As on a network folder whose server went away; past the first page, so that the salvage too could open it.
+        {"a read fails", [&] { readError = ESTALE; }, "disk I/O error"},
+    };
+    for (const auto& [what, make, error] : cases) {
+        SCOPED_TRACE(what);
+        emptyFolder();
+        folder.write("preferences.db", sound);
+        make();
+        EXPECT_THAT([&] { open(); }, testing::ThrowsMessage<std::runtime_error>(
+                                         fmt::format("cannot read the saved games in {}: {}", file, error)));
+        readError = 0;
+        EXPECT_THAT(told.lines, testing::IsEmpty());
+        EXPECT_FALSE(exists(folder / "preferences.db.unreadable-1"));
+    }
+}
+
+TEST_F(DamagedPreferences, ACopyAsideThatCannotBeMadeToLastLeavesTheDamagedFileInItsPlace) {
+    const Bytes damaged = zero(pageOfTheFirstGameOnly());
+    asideSyncFails = true;
+    Preferences store = open();
+    asideSyncFails = false;
+    EXPECT_EQ(store.get(key(1)), game(1));
+    ASSERT_EQ(told.lines.size(), 1u);
+    EXPECT_THAT(told.lines[0], testing::HasSubstr("are damaged: kept slots 2 and 3 for this run, lost slot 1; the "
+                                                  "damaged file stays where it is until a save can write a fresh one"));
+    EXPECT_EQ(folder.read("preferences.db"), damaged);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "nothing is left beside it";
+    store.set(key(0), "the next save");
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
+    EXPECT_EQ(open().get(key(0)), "the next save");
+}
+
+/// A number as a cell writes it: seven bits a byte, the highest first, each byte but the last with its top bit set.
+Bytes varint(uint64_t number) {
+    Bytes bytes{static_cast<uint8_t>(number & 0x7F)};
+    for (number >>= 7; number != 0; number >>= 7)
+        bytes.insert(bytes.begin(), static_cast<uint8_t>(0x80 | (number & 0x7F)));
+    return bytes;
+}
+
+TEST_F(DamagedPreferences, ACellThatClaimsMoreThanAnyValueCanHoldIsDamageAndTheRowsBesideItAreKept) {
+    Bytes bytes = folder.read("preferences.db");
+    // Slot 1's date, the second row, whose cell stands first on its page: its size, its number, a header of the
+    // header's size and the two values' types, then the key and the value.
+    const std::string date = key(0) + ".date";
+    const auto found = std::ranges::search(bytes, date + "0");
+    ASSERT_FALSE(found.empty());
+    const size_t keyAt = found.begin() - bytes.begin();
+    const Bytes sound{0x1D, 0x02, 0x03, 0x3F, 0x0F};
+    ASSERT_TRUE(std::equal(sound.begin(), sound.end(), found.begin() - 5));
+    // Written anew, with a value and a size that claim 1.5 GB.
+    constexpr uint64_t CLAIMED = 1'500'000'000;
+    const Bytes type = varint(2 * CLAIMED + 13);
+    Bytes cell = varint(2 + type.size() + date.size() + CLAIMED);
+    cell.insert(cell.end(), {0x02, static_cast<uint8_t>(2 + type.size()), 0x3F});
+    cell.insert(cell.end(), type.begin(), type.end());
+    cell.insert(cell.end(), date.begin(), date.end());
+    cell.push_back('0');
+    const size_t size = page(bytes, 1).size();
+    const size_t cellAt = keyAt + date.size() + 1 - cell.size();
+    const std::span<uint8_t> leaf = page(bytes, cellAt / size + 1);
+    const auto pointer = std::ranges::search(leaf.subspan(8, 2 * (leaf[3] << 8 | leaf[4])),
+                                             std::array<uint8_t, 2>{static_cast<uint8_t>((keyAt - 5) % size >> 8),
+                                                                    static_cast<uint8_t>((keyAt - 5) % size)});
+    ASSERT_FALSE(pointer.empty());
+    ASSERT_EQ(static_cast<size_t>(leaf[5] << 8 | leaf[6]), (keyAt - 5) % size) << "the cell stands first on its page";
+    ASSERT_TRUE(std::all_of(bytes.begin() + cellAt, bytes.begin() + keyAt - 5, [](uint8_t byte) { return byte == 0; }));
+    pointer[0] = leaf[5] = static_cast<uint8_t>(cellAt % size >> 8);
+    pointer[1] = leaf[6] = static_cast<uint8_t>(cellAt % size);
+    std::ranges::copy(cell, bytes.begin() + cellAt);
+    folder.write("preferences.db", bytes);
+
+    std::optional<Preferences> store;
+    ASSERT_NO_THROW(store.emplace(open()));
+    for (int slot = 0; slot < SLOTS; ++slot)
+        EXPECT_EQ(store->get(key(slot)), game(slot));
+    EXPECT_FALSE(store->has(date));
+    EXPECT_EQ(store->get(key(1) + ".date"), "1");
+    EXPECT_EQ(told.lines, std::vector{line("kept slots 1, 2 and 3")});
+    EXPECT_EQ(folder.read("preferences.db.unreadable-1"), bytes);
+}
+
+TEST_F(DamagedPreferences, TheDamagedFileIsCopiedAsideAndItsNameIsNeverLeftEmpty) {
+    // At each rename: whether the damaged file still has its name, and whether the folder was synced since its copy
+    // was made, so that the copy lasts.
+    std::vector<std::pair<bool, bool>> named;
+    const std::string synced = canonical(folder.path()).string();
+    beforeRename = [&] {
+        named.emplace_back(exists(folder / "preferences.db"), std::ranges::count(syncedFolders, synced) == 1);
+    };
+    syncedFolders.clear();
+    const Bytes first = zero(pageOfTheFirstGameOnly());
+    EXPECT_EQ(open().get(key(1)), game(1));
+    folder.write("preferences.db", "the second file that is no database");
+    syncedFolders.clear();
+    {
+        Preferences store = open();
+        store.set(key(0), "the next save");
+        EXPECT_TRUE(store.flush());
+    }
+    beforeRename = {};
+
+    EXPECT_THAT(named, testing::Each(std::pair(true, true)));
+    EXPECT_EQ(named.size(), 2u);
+    EXPECT_EQ(folder.read("preferences.db.unreadable-1"), first);
+    EXPECT_EQ(asText(folder.read("preferences.db.unreadable-2")), "the second file that is no database");
+    EXPECT_EQ(open().get(key(0)), "the next save");
+    EXPECT_EQ(told.lines, (std::vector{line("kept slots 2 and 3, lost slot 1"),
+                                       fmt::format("The saved games in {} were damaged: nothing could be read; the "
+                                                   "damaged file is kept as preferences.db.unreadable-2",
+                                                   folder.path().string())}));
+}
+
+TEST_F(DamagedPreferences, AFreshFileLeftByAKilledPlayerIsNeverMergedInAndIsRemovedUnderTheLock) {
+    const Bytes damaged = zero(pageOfTheFirstGameOnly());
+    // As a run killed while it replaced the damaged file leaves it: of this process's number, as in a container every
+    // run may have the same, or of another's.
+    const std::string own = fmt::format("preferences.db.fresh-{}", ::getpid());
+    const std::string other = "preferences.db.fresh-999999999";
+    // Also where the file system has no locks.
+    for (const int error : {0, ENOLCK}) {
+        SCOPED_TRACE(error);
+        emptyFolder();
+        folder.write("preferences.db", damaged);
+        Sqlite::Database(folder / own)
+            .execute("CREATE TABLE preferences(key TEXT PRIMARY KEY, value TEXT);"
+                     "INSERT INTO preferences VALUES('made up', 'never told saved')");
+        folder.write(other, "another player's");
+        lockError = error;
+        {
+            Preferences store = open();
+            EXPECT_FALSE(store.has("made up"));
+            EXPECT_EQ(store.get(key(1)), game(1));
+            store.set(key(0), "the next save");
+            EXPECT_TRUE(store.flush());
+        }
+        lockError = 0;
+        EXPECT_EQ(told.lines, std::vector{line("kept slots 2 and 3, lost slot 1")});
+        EXPECT_FALSE(exists(folder / own));
+        // Only under the lock is it sure that no other player is writing one.
+        EXPECT_EQ(exists(folder / other), error == ENOLCK);
+        const Preferences reopened = open();
+        EXPECT_FALSE(reopened.has("made up"));
+        EXPECT_EQ(reopened.get(key(0)), "the next save");
+    }
+}
+
+TEST_F(DamagedPreferences, AKeyThatTheDamagedFileMadeUpNeverReachesTheFreshOne) {
+    Bytes bytes = folder.read("preferences.db");
+    const auto row = std::ranges::search(bytes, key(0) + game(0).substr(0, 8));
+    ASSERT_FALSE(row.empty());
+    // Slot 1's key made slot 5's, which no row holds.
+    row.begin()[std::ssize(key(0)) - 5] ^= 4;
+    folder.write("preferences.db", bytes);
+    std::optional<Preferences> store = openWhereNoFreshFileFits();
+    store->set(key(1), "the next save");
+    EXPECT_TRUE(store->flush());
+
+    for (const Preferences& view : {*store, open()}) {
+        EXPECT_FALSE(view.has("savedata/Save_04.tvs"));
+        EXPECT_EQ(view.get(key(0)), game(0));
+        EXPECT_EQ(view.get(key(1)), "the next save");
+    }
 }
 
 TEST_F(DamagedPreferences, AFileCutShortKeepsWhatStandsBeforeTheCut) {
@@ -659,26 +955,44 @@ std::optional<int> waitFor(pid_t child, std::chrono::milliseconds most) {
 TEST_F(DamagedPreferences, AnotherProgramOnTheFolderEndsTheOpenAndFailsASaveWithinSecondsAndNothingIsWritten) {
     Preferences early = open();
     const Bytes damaged = zero(pageOfTheFirstGameOnly());
+    std::array<int, 2> holding{};
+    // Each says through the pipe that it holds the folder, and then holds it until it is killed, whatever signal
+    // reaches it.
+    const auto hold = [&] {
+        if (::write(holding[1], "!", 1) != 1)
+            _exit(2);
+        for (;;)
+            ::pause();
+    };
     const std::function<void()> lockTheFolder = [&] {
         const int handle = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
         if (handle < 0 || ::flock(handle, LOCK_EX) != 0)
             _exit(3);
-        ::raise(SIGSTOP);
+        hold();
     };
     const std::function<void()> stopWhileReplacing = [&] {
-        beforeLink = [] { ::raise(SIGSTOP); };
-        open();
+        beforeRename = hold;
+        try {
+            open();
+        } catch (...) {
+        }
     };
     for (const auto* holder : {&lockTheFolder, &stopWhileReplacing}) {
+        ASSERT_EQ(pipe(holding.data()), 0);
         const pid_t other = fork();
         ASSERT_GE(other, 0);
         if (other == 0) {
             (*holder)();
             _exit(0);
         }
-        int status = 0;
-        ASSERT_EQ(waitpid(other, &status, WUNTRACED), other) << std::strerror(errno);
-        ASSERT_TRUE(WIFSTOPPED(status)) << "the other program was not stopped but ended, with status " << status;
+        ::close(holding[1]);
+        pollfd reply{.fd = holding[0], .events = POLLIN};
+        char byte = 0;
+        const bool heard = ::poll(&reply, 1, 10000) == 1 && ::read(holding[0], &byte, 1) == 1;
+        ::close(holding[0]);
+        if (!heard)
+            ::kill(other, SIGKILL);
+        ASSERT_TRUE(heard) << "the other program did not hold the folder";
 
         const auto start = std::chrono::steady_clock::now();
         EXPECT_THAT([&] { open(); },
@@ -690,9 +1004,14 @@ TEST_F(DamagedPreferences, AnotherProgramOnTheFolderEndsTheOpenAndFailsASaveWith
         }
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
         ::kill(other, SIGKILL);
+        int status = 0;
         waitpid(other, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the other program ended before it was killed, with status " << status;
         EXPECT_EQ(folder.read("preferences.db"), damaged);
-        EXPECT_FALSE(exists(folder / "preferences.db.unreadable-1"));
+        // The one stopped inside its replacement had copied the damaged file aside; this player set none aside.
+        EXPECT_FALSE(exists(
+            folder / (holder == &lockTheFolder ? "preferences.db.unreadable-1" : "preferences.db.unreadable-2")));
     }
     EXPECT_EQ(told.lines,
               std::vector{fmt::format("Cannot write {}: the saved games in {} are in use by another program", file,
@@ -720,13 +1039,13 @@ TEST_F(DamagedPreferences, ASaveIsToldDoneOnlyOnceItIsInTheFileThatAnotherPlayer
     ASSERT_EQ(::read(opened[0], &byte, 1), 1);
     zero(pageOfTheFirstGameOnly());
     std::optional<int> status;
-    beforeLink = [&] {
-        // The other player saves just before this one sets the damaged file aside.
+    beforeRename = [&] {
+        // The other player saves just before this one puts the fresh file in the damaged one's place.
         if (::write(go[1], "!", 1) == 1)
             status = waitFor(saver, std::chrono::milliseconds(500));
     };
     open();
-    beforeLink = {};
+    beforeRename = {};
     ::close(go[1]);
     if (!status)
         status = waitFor(saver, std::chrono::seconds(10));
