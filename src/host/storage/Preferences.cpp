@@ -127,10 +127,10 @@ void makeFolders(const fs::path& folder) {
     std::error_code error;
     for (fs::path path = folder; !fs::exists(path, error) && path != path.parent_path(); path = path.parent_path())
         made.push_back(path);
-    if (!fs::create_directories(folder))
+    if (made.empty())
         return;
+    fs::create_directories(folder, error);
     made.push_back(made.back().parent_path());
-    error = {};
     for (auto path = made.begin(); path != made.end() && !error; ++path)
         error = sync(*path);
     if (!error)
@@ -139,7 +139,7 @@ void makeFolders(const fs::path& folder) {
     std::error_code ignored;
     for (auto path = made.begin(); path + 1 != made.end(); ++path)
         fs::remove(*path, ignored);
-    throw fs::filesystem_error("cannot make the save folder last", folder, error);
+    throw fs::filesystem_error("cannot make the save folder", folder, error);
 }
 
 void removeDatabase(const fs::path& file) {
@@ -148,8 +148,8 @@ void removeDatabase(const fs::path& file) {
     fs::remove(file.string() + "-journal", ignored);
 }
 
-/// Copies the damaged database to a second name, never over another file, and makes the copy last, so that the folder
-/// never lacks it: its own name stays until the fresh one takes it. None when it had gone.
+/// Copies the damaged database to a second name, never over another file, and makes the copy's bytes last; its own
+/// name stays until the fresh one takes it. None when it had gone.
 std::optional<fs::path> setAside(const fs::path& file) {
     for (int number = 1;; ++number) {
         const fs::path aside = fmt::format("{}.unreadable-{}", file.string(), number);
@@ -294,15 +294,18 @@ void Preferences::replace(const Values& values) {
     const fs::path fresh = mFile.string() + std::string(FRESH) + std::to_string(::getpid());
     removeDatabase(fresh);
     std::optional<fs::path> aside;
-    std::error_code unsynced;
     try {
         write(fresh, values);
         aside = setAside(mFile);
-        // So that the copy's name lasts before the fresh file takes the damaged one's.
-        unsynced = sync(mFile.parent_path());
+        // So that the copy's name lasts before the fresh file takes the damaged one's; where it fails, the sync after
+        // the rename tells it.
+        (void)sync(mFile.parent_path());
         fs::rename(fresh, mFile);
     } catch (const std::runtime_error&) {
         removeDatabase(fresh);
+        // The damaged file stays in its place, and the next try copies it again.
+        if (aside)
+            removeDatabase(*aside);
         throw;
     }
     std::string line =
@@ -310,9 +313,7 @@ void Preferences::replace(const Values& values) {
     line += aside ? fmt::format("the damaged file is kept as {}", aside->filename().string())
                   : "the damaged file had gone before it could be set aside";
     // Past the rename there is no way back: a failure to make it last is told, not undone.
-    if (const std::error_code error = sync(mFile.parent_path()); !unsynced)
-        unsynced = error;
-    if (unsynced)
+    if (const std::error_code unsynced = sync(mFile.parent_path()))
         line += fmt::format("; the fresh file may not outlast a power cut: {}", unsynced.message());
     Log::tellPlayer(line);
 }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdarg>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -40,8 +41,11 @@ int writableError = 0;
 /// While true, no folder can be synced, or no file set aside.
 bool folderSyncFails = false;
 bool asideSyncFails = false;
-/// Every folder synced, by its path.
-std::vector<std::string> syncedFolders;
+/// Where a test sets it, the error of every rename, and of every open for writing of a file named `preferences.db`.
+int renameError = 0;
+int writeOpenError = 0;
+/// Every file and folder synced, by its path, in order.
+std::vector<std::string> synced;
 
 } // namespace
 
@@ -49,6 +53,10 @@ std::vector<std::string> syncedFolders;
 extern "C" int rename(const char* from, const char* to) noexcept {
     if (beforeRename)
         beforeRename();
+    if (renameError != 0) {
+        errno = renameError;
+        return -1;
+    }
     return static_cast<int>(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
 }
 
@@ -66,6 +74,18 @@ extern "C" ssize_t pread64(int handle, void* bytes, size_t size, off_t at) {
         return -1;
     }
     return ::syscall(SYS_pread64, handle, bytes, size, at);
+}
+
+extern "C" int open64(const char* path, int flags, ...) {
+    if (writeOpenError != 0 && (flags & O_ACCMODE) != O_RDONLY && std::string_view(path).ends_with("/preferences.db")) {
+        errno = writeOpenError;
+        return -1;
+    }
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = (flags & O_CREAT) != 0 ? va_arg(rest, mode_t) : 0;
+    va_end(rest);
+    return static_cast<int>(::syscall(SYS_openat, AT_FDCWD, path, flags, mode));
 }
 
 extern "C" int access(const char* path, int mode) noexcept {
@@ -86,8 +106,7 @@ extern "C" int fsync(int handle) {
         errno = EIO;
         return -1;
     }
-    if (folder)
-        syncedFolders.push_back(path);
+    synced.push_back(path);
     return static_cast<int>(::syscall(SYS_fsync, handle));
 }
 
@@ -254,11 +273,11 @@ TEST(Preferences, AFirstSaveMakesEveryFolderOnTheWayLast) {
     EXPECT_EQ(told.lines.size(), 1u);
     EXPECT_FALSE(exists(folder / "new"));
     store.set("slot", "value");
-    syncedFolders.clear();
+    synced.clear();
     ASSERT_TRUE(store.flush());
     const std::filesystem::path holder = canonical(folder.path());
     for (const std::filesystem::path& made : {holder, holder / "new", holder / "new/folder"})
-        EXPECT_THAT(syncedFolders, testing::Contains(made.string()));
+        EXPECT_THAT(synced, testing::Contains(made.string()));
 }
 
 TEST(Preferences, EveryDamagedDatabaseIsSetAsideUnderANameOfItsOwn) {
@@ -320,7 +339,7 @@ protected:
     }
     ~DamagedPreferences() override {
         beforeRename = {};
-        lockError = readError = writableError = 0;
+        lockError = readError = writableError = renameError = writeOpenError = 0;
         asideSyncFails = false;
     }
 
@@ -627,21 +646,59 @@ TEST_F(DamagedPreferences, AFileThatMayBeSoundButCannotBeReadNowEndsTheOpenAndNo
     }
 }
 
-TEST_F(DamagedPreferences, ACopyAsideThatCannotBeMadeToLastLeavesTheDamagedFileInItsPlace) {
+TEST_F(DamagedPreferences, ASoundFileWhoseJournalCannotBeRolledBackNowEndsTheOpenAndNothingIsWritten) {
+    // A run killed within a save leaves the journal that undoes what it wrote.
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        Sqlite::Database database(folder / "preferences.db");
+        database.execute("PRAGMA synchronous = OFF; PRAGMA cache_size = 1; BEGIN; UPDATE preferences SET value = 'x'");
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(saver, &status, 0);
+    ASSERT_TRUE(exists(folder / "preferences.db-journal"));
+    const Bytes written = folder.read("preferences.db");
+    // As where its mode or the file system lets it be read but not written.
+    writeOpenError = EACCES;
+    EXPECT_THAT([&] { open(); }, testing::ThrowsMessage<std::runtime_error>(
+                                     testing::EndsWith("preferences.db: attempt to write a readonly database")));
+    writeOpenError = 0;
+    EXPECT_THAT(told.lines, testing::IsEmpty());
+    EXPECT_EQ(folder.read("preferences.db"), written);
+    EXPECT_FALSE(exists(folder / "preferences.db.unreadable-1"));
+
+    const Preferences store = open();
+    for (int slot = 0; slot < SLOTS; ++slot)
+        EXPECT_EQ(store.get(key(slot)), game(slot));
+    EXPECT_THAT(told.lines, testing::IsEmpty());
+}
+
+TEST_F(DamagedPreferences, AReplacementThatFailsAfterTheCopyLeavesTheDamagedFileInItsPlaceAndNoCopy) {
     const Bytes damaged = zero(pageOfTheFirstGameOnly());
-    asideSyncFails = true;
-    Preferences store = open();
-    asideSyncFails = false;
-    EXPECT_EQ(store.get(key(1)), game(1));
-    ASSERT_EQ(told.lines.size(), 1u);
-    EXPECT_THAT(told.lines[0], testing::HasSubstr("are damaged: kept slots 2 and 3 for this run, lost slot 1; the "
-                                                  "damaged file stays where it is until a save can write a fresh one"));
-    EXPECT_EQ(folder.read("preferences.db"), damaged);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "nothing is left beside it";
-    store.set(key(0), "the next save");
-    EXPECT_TRUE(store.flush());
-    EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
-    EXPECT_EQ(open().get(key(0)), "the next save");
+    for (const bool copyFails : {true, false}) {
+        SCOPED_TRACE(copyFails ? "the copy cannot be made to last" : "the fresh file cannot take the name");
+        emptyFolder();
+        folder.write("preferences.db", damaged);
+        asideSyncFails = copyFails;
+        renameError = copyFails ? 0 : EPERM;
+        std::optional<Preferences> store;
+        store.emplace(open());
+        asideSyncFails = false;
+        renameError = 0;
+        EXPECT_EQ(store->get(key(1)), game(1));
+        ASSERT_EQ(told.lines.size(), 1u);
+        EXPECT_THAT(told.lines[0], testing::HasSubstr("are damaged: kept slots 2 and 3 for this run, lost slot 1; the "
+                                                      "damaged file stays where it is until a save can write a fresh "
+                                                      "one"));
+        EXPECT_EQ(folder.read("preferences.db"), damaged);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
+            << "nothing is left beside it";
+        store->set(key(0), "the next save");
+        EXPECT_TRUE(store->flush());
+        EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
+        EXPECT_EQ(open().get(key(0)), "the next save");
+    }
 }
 
 /// A number as a cell writes it: seven bits a byte, the highest first, each byte but the last with its top bit set.
@@ -695,18 +752,18 @@ TEST_F(DamagedPreferences, ACellThatClaimsMoreThanAnyValueCanHoldIsDamageAndTheR
 }
 
 TEST_F(DamagedPreferences, TheDamagedFileIsCopiedAsideAndItsNameIsNeverLeftEmpty) {
-    // At each rename: whether the damaged file still has its name, and whether the folder was synced since its copy
-    // was made, so that the copy lasts.
+    // At each rename: whether the damaged file still has its name, and whether its copy was synced and then the folder,
+    // so that the copy's name lasts.
     std::vector<std::pair<bool, bool>> named;
-    const std::string synced = canonical(folder.path()).string();
+    const std::filesystem::path holder = canonical(folder.path());
     beforeRename = [&] {
-        named.emplace_back(exists(folder / "preferences.db"), std::ranges::count(syncedFolders, synced) == 1);
+        const std::string aside = fmt::format("{}/preferences.db.unreadable-{}", holder.string(), named.size() + 1);
+        named.emplace_back(exists(folder / "preferences.db"),
+                           synced.size() >= 2 && synced.end()[-2] == aside && synced.back() == holder.string());
     };
-    syncedFolders.clear();
     const Bytes first = zero(pageOfTheFirstGameOnly());
     EXPECT_EQ(open().get(key(1)), game(1));
     folder.write("preferences.db", "the second file that is no database");
-    syncedFolders.clear();
     {
         Preferences store = open();
         store.set(key(0), "the next save");
