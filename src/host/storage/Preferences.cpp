@@ -127,18 +127,15 @@ void makeFolders(const fs::path& folder) {
     std::error_code error;
     for (fs::path path = folder; !fs::exists(path, error) && path != path.parent_path(); path = path.parent_path())
         made.push_back(path);
-    if (made.empty())
-        return;
     fs::create_directories(folder, error);
-    made.push_back(made.back().parent_path());
-    for (auto path = made.begin(); path != made.end() && !error; ++path)
-        error = sync(*path);
+    for (size_t at = 0; !made.empty() && at <= made.size() && !error; ++at)
+        error = sync(at < made.size() ? made[at] : made.back().parent_path());
     if (!error)
         return;
     // So that the next save makes them again.
     std::error_code ignored;
-    for (auto path = made.begin(); path + 1 != made.end(); ++path)
-        fs::remove(*path, ignored);
+    for (const fs::path& path : made)
+        fs::remove(path, ignored);
     throw fs::filesystem_error("cannot make the save folder", folder, error);
 }
 
