@@ -42,12 +42,9 @@ std::string freetypeError(FT_Error error) {
 
 /// What an OpenType or TrueType font's table directory begins with: 1.0, "OTTO" or "true".
 constexpr uint32_t FONT_SIGNATURES[] = {0x00010000, 0x4F54544F, 0x74727565};
-/// "ttcf": a collection, which is read for its first font.
-constexpr uint32_t COLLECTION_SIGNATURE = 0x74746366;
 /// The tables that hold the glyphs' outlines: "glyf" and "loca", or "CFF " or "CFF2".
 constexpr uint32_t OUTLINE_TABLES[] = {0x676C7966, 0x6C6F6361, 0x43464620, 0x43464632};
-// Byte offsets: of the first font's directory in a collection; in a directory; in a table's record.
-constexpr size_t FIRST_FONT_IN_COLLECTION = 12;
+// Byte offsets: in the table directory, which begins the file; in a table's record.
 constexpr size_t TABLE_COUNT = 4;
 constexpr size_t FIRST_TABLE = 12;
 constexpr size_t TABLE_RECORD_SIZE = 16;
@@ -66,13 +63,11 @@ uint64_t numberAt(std::span<const uint8_t> file, uint64_t at, size_t size) {
 
 /// Where the last of the font's outline tables ends, as its table directory says; 0 for a file of another kind.
 uint64_t outlinesEnd(std::span<const uint8_t> file) {
-    const uint64_t directory =
-        numberAt(file, 0, 4) == COLLECTION_SIGNATURE ? numberAt(file, FIRST_FONT_IN_COLLECTION, 4) : 0;
-    if (std::ranges::find(FONT_SIGNATURES, numberAt(file, directory, 4)) == std::end(FONT_SIGNATURES))
+    if (std::ranges::find(FONT_SIGNATURES, numberAt(file, 0, 4)) == std::end(FONT_SIGNATURES))
         return 0;
     uint64_t end = 0;
-    for (uint64_t table = 0; table < numberAt(file, directory + TABLE_COUNT, 2); ++table) {
-        const uint64_t record = directory + FIRST_TABLE + table * TABLE_RECORD_SIZE;
+    for (uint64_t table = 0; table < numberAt(file, TABLE_COUNT, 2); ++table) {
+        const uint64_t record = FIRST_TABLE + table * TABLE_RECORD_SIZE;
         if (std::ranges::find(OUTLINE_TABLES, numberAt(file, record, 4)) != std::end(OUTLINE_TABLES))
             end = std::max(end, numberAt(file, record + TABLE_OFFSET, 4) + numberAt(file, record + TABLE_LENGTH, 4));
     }

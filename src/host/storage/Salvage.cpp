@@ -116,7 +116,7 @@ std::map<std::int64_t, std::vector<std::string>> chooseKeys(const Listing& listi
         std::vector<std::string> own =
             filter(keys, [&](const auto& key) { return holders.find(key)->second.size() == 1; });
         if (std::vector<std::string> inPlace = filter(own, [&](const auto& key) { return sortsInPlace(number, key); });
-            own.size() > 1 && !inPlace.empty())
+            !inPlace.empty())
             own = std::move(inPlace);
         keys = own.empty() ? std::vector{keys.front()} : std::move(own);
     }

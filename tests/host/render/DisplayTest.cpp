@@ -171,8 +171,20 @@ TEST(Font, ADamagedFontIsToldWithItsFileAndItsDamageAndTheBuiltInOneDrawn) {
     std::string page;
     for (int i = 0; i < 50; ++i)
         page += line;
+    // Of another format, whose bytes would read as a table directory with outlines past the end.
+    const std::string other = std::string("wOFF\0\1", 6) + std::string(6, '\0') + "glyf" + std::string(4, '\0') +
+                              "\xFF\xFF\xFF\xFF" + std::string(4, '\0') + line;
+    // A bitmap font, which FreeType opens, with one glyph.
+    std::string bitmap = "STARTFONT 2.1\nFONT bitmap\nSIZE 16 75 75\nFONTBOUNDINGBOX 8 16 0 -2\nSTARTPROPERTIES 2\n"
+                         "FONT_ASCENT 14\nFONT_DESCENT 2\nENDPROPERTIES\nCHARS 1\nSTARTCHAR W\nENCODING 87\n"
+                         "SWIDTH 500 0\nDWIDTH 8 0\nBBX 8 16 0 -2\nBITMAP\n";
+    for (int row = 0; row < 16; ++row)
+        bitmap += "FF\n";
+    bitmap += "ENDCHAR\nENDFONT\n";
     const std::pair<ByteView, testing::Matcher<std::string>> cases[] = {
         {asBytes(page), "unknown file format"},
+        {asBytes(other), "broken table"},
+        {asBytes(bitmap), "it holds no outline font"},
         {asBytes(line), "it is too short to be a font"},
         {quarter, testing::MatchesRegex("its glyph outlines run to byte [0-9]+, past the end of the file")},
         {{}, "it is empty"},

@@ -567,40 +567,40 @@ TEST(Preferences, AnEmptyFileAsAFirstSaveCutShortLeavesItIsANewStore) {
     EXPECT_THAT(told.lines, testing::IsEmpty());
 }
 
-TEST_F(DamagedPreferences, AFirstPageThatListsNoTableIsDamageAndIsSetAsideBeforeAnySave) {
-    Bytes bytes = folder.read("preferences.db");
-    // The count of the cells on the first page, which list the table and its index.
-    bytes[103] = bytes[104] = 0;
-    folder.write("preferences.db", bytes);
-    {
-        Preferences store = open();
-        EXPECT_FALSE(store.has(key(1)));
-        EXPECT_EQ(told.lines, std::vector{line("nothing could be read")});
-        EXPECT_EQ(folder.read("preferences.db.unreadable-1"), bytes);
-        store.set(key(0), "the next save");
-        EXPECT_TRUE(store.flush());
+TEST_F(DamagedPreferences, DamageThatReadsWithoutAnErrorIsSetAsideBeforeAnySaveAndTheNextSaveLasts) {
+    const Bytes sound = folder.read("preferences.db");
+    const struct Case {
+        const char* what;
+        size_t at;
+        uint8_t was, becomes;
+        bool kept;
+        const char* damage;
+    } cases[] = {
+        // The low byte of the count of the cells on the first page, which list the table and its index: a file without
+        // the table.
+        {"a first page that lists no table", 104, 2, 0, false, "nothing could be read"},
+        // The version of the format that a program must know to write the file: one that opens it read-only.
+        {"a header that opens the file read-only", 18, 1, 3, true, "kept slots 1, 2 and 3"},
+    };
+    for (const auto& [what, at, was, becomes, kept, damage] : cases) {
+        SCOPED_TRACE(what);
+        emptyFolder();
+        Bytes bytes = sound;
+        ASSERT_EQ(bytes[at], was);
+        bytes[at] = becomes;
+        folder.write("preferences.db", bytes);
+        {
+            Preferences store = open();
+            for (int slot = 0; slot < SLOTS; ++slot)
+                EXPECT_EQ(store.get(key(slot)), kept ? std::optional(game(slot)) : std::nullopt);
+            EXPECT_EQ(told.lines, std::vector{line(damage)});
+            EXPECT_EQ(folder.read("preferences.db.unreadable-1"), bytes);
+            store.set(key(0), "the next save");
+            EXPECT_TRUE(store.flush());
+        }
+        EXPECT_EQ(open().get(key(0)), "the next save");
+        EXPECT_EQ(told.lines.size(), 1u);
     }
-    EXPECT_EQ(open().get(key(0)), "the next save");
-    EXPECT_EQ(told.lines.size(), 1u);
-}
-
-TEST_F(DamagedPreferences, AHeaderThatOpensTheFileReadOnlyIsDamageAndTheNextSaveLasts) {
-    Bytes bytes = folder.read("preferences.db");
-    // The version of the format that a program must know to write the file.
-    ASSERT_EQ(bytes[18], 1);
-    bytes[18] ^= 2;
-    folder.write("preferences.db", bytes);
-    {
-        Preferences store = open();
-        for (int slot = 0; slot < SLOTS; ++slot)
-            EXPECT_EQ(store.get(key(slot)), game(slot));
-        EXPECT_EQ(told.lines, std::vector{line("kept slots 1, 2 and 3")});
-        EXPECT_EQ(folder.read("preferences.db.unreadable-1"), bytes);
-        store.set(key(0), "the next save");
-        EXPECT_TRUE(store.flush());
-    }
-    EXPECT_EQ(open().get(key(0)), "the next save");
-    EXPECT_EQ(told.lines.size(), 1u);
 }
 
 TEST_F(DamagedPreferences, AHeaderThatOpensTheFileReadOnlyInAFolderThatCannotBeWrittenIsNoDamage) {
