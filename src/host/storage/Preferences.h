@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "host/storage/Reading.h"
 #include "host/storage/Salvage.h"
 
 namespace Tavek::Host {
@@ -20,12 +21,13 @@ public:
     using SlotOf = std::function<std::optional<int>(std::string_view key)>;
 
     /// Without a folder the store lives in memory. A damaged database is read row by row, so that a damaged page costs
-    /// only the values on it; what could be read goes at once into a fresh database, the damaged one is set aside, and
-    /// the player is told which slots were kept and lost (by `slotOf`). Where no fresh database can be written, the
-    /// damaged one stays in its place, and what was read serves this run until a flush can write it. A database
-    /// that opens read-only in a folder where the player may write is damaged too, as no save could go into it. Throws
+    /// only the values on it; what could be read goes at once into a fresh database, the damaged one is set aside whole
+    /// without being read, and the player is told which slots were kept and lost (by `slotOf`). Where no fresh
+    /// database can be written, the damaged one stays in its place, and what was read serves this run until a flush can
+    /// write it. A database that opens read-only in a folder where the player may write is replaced too, as no save
+    /// could go into it. Where `preferences.db` is a link, the store is the file that it names. Throws
     /// std::runtime_error for a database that may be sound but cannot be read now, another program's use of the folder
-    /// included, as starting without it would hide its saves.
+    /// and a link to nothing included, as starting without it would hide its saves.
     explicit Preferences(const std::filesystem::path& folder = {}, SlotOf slotOf = {});
 
     bool has(std::string_view key) const { return find(key) != nullptr; }
@@ -41,11 +43,16 @@ private:
     using Values = std::map<std::string, std::string, std::less<>>;
 
     const std::string* find(std::string_view key) const;
-    std::pair<Values, bool> readOrSalvage();
-    void replaceOrJoin(const Values& changes);
-    void replace(const Values& values);
+    bool lookFor();
+    void keep(Found&& found);
+    void settleLeftovers(bool sound, bool locked) const;
+    void replaceOrJoin(const Values& changes, bool locks);
+    void replace(const Values& values, bool locks);
+    std::string head(bool replaced) const;
     std::string damage(bool forThisRun) const;
 
+    std::filesystem::path mFolder;
+    /// Where the folder's `preferences.db` leads.
     std::filesystem::path mFile;
     SlotOf mSlotOf;
     Values mStored;
@@ -53,7 +60,8 @@ private:
     /// True while the damaged database that `mStored` was kept from still stands in its place, as no fresh one could
     /// be written yet.
     bool mDamaged = false;
-    /// What the damaged database lost.
+    /// Why the database that `mStored` was kept from could not serve, and what it lost.
+    Fault mFault = Fault::none;
     Salvage::Losses mLost;
 };
 

@@ -123,8 +123,8 @@ std::map<std::int64_t, std::vector<std::string>> chooseKeys(const Listing& listi
     return keysOf;
 }
 
-Salvaged salvage(const std::filesystem::path& file) {
-    Sqlite::Database database(file);
+Salvaged salvage(const std::filesystem::path& file, bool locks) {
+    Sqlite::Database database(file, locks);
     // Lets a file that was cut short at a page's end be read up to where it ends.
     database.execute("PRAGMA writable_schema = ON");
     return read(database, list(database));

@@ -47,7 +47,7 @@ struct Salvaged {
     Losses lost;
 };
 
-/// Throws Sqlite::Error where the file may be sound but cannot be read now.
-Salvaged salvage(const std::filesystem::path& file);
+/// Throws Sqlite::Error where the file may be sound but cannot be read now. Without `locks`, the file is not locked.
+Salvaged salvage(const std::filesystem::path& file, bool locks);
 
 } // namespace Tavek::Host::Salvage

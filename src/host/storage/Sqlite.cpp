@@ -40,9 +40,10 @@ std::string Statement::text(int column) const {
     return bytes ? std::string(bytes, bytes + sqlite3_column_bytes(mHandle.get(), column)) : std::string();
 }
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file, bool locks) {
     sqlite3* handle = nullptr;
-    const int result = sqlite3_open(file.c_str(), &handle);
+    const int result = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                       locks ? nullptr : "unix-none");
     mHandle.reset(handle);
     check(handle, result);
     sqlite3_busy_timeout(handle, busyTimeoutMilliseconds);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include <sqlite3.h>
 
@@ -14,14 +15,16 @@ namespace Tavek::Host::Sqlite {
 
 class Error : public std::runtime_error {
 public:
-    explicit Error(sqlite3* database) : runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
+    explicit Error(sqlite3* database)
+        : runtime_error(sqlite3_errmsg(database)),
+          code(sqlite3_errcode(database)),
+          systemError(sqlite3_system_errno(database)) {}
 
     /// Whether a sound database may give this error, as its file is held, cannot be opened, read or written now, or
     /// there is no memory or room; any other error is the file's damage.
     bool mayPass() const {
-        switch (code & 0xFF) {
+        switch (code) {
         case SQLITE_BUSY:
-        case SQLITE_LOCKED:
         case SQLITE_CANTOPEN:
         case SQLITE_READONLY:
         case SQLITE_IOERR:
@@ -31,7 +34,17 @@ public:
         }
     }
 
+    /// In the system's words where the system failed: "No space left on device" rather than "database or disk is full".
+    std::string cause() const {
+        if (code == SQLITE_FULL)
+            return std::make_error_code(std::errc::no_space_on_device).message();
+        return code == SQLITE_IOERR && systemError != 0
+                   ? std::error_code(systemError, std::generic_category()).message()
+                   : what();
+    }
+
     int code;
+    int systemError;
 };
 
 class Statement {
@@ -56,8 +69,9 @@ private:
 /// A connection. Closing it rolls back a transaction that is still open.
 class Database {
 public:
-    /// Creates the file if there is none.
-    explicit Database(const std::filesystem::path& file);
+    /// Creates the file if there is none. Without `locks`, the file is neither locked nor looked at for others' locks,
+    /// for a file system that has none.
+    explicit Database(const std::filesystem::path& file, bool locks = true);
 
     void execute(const char* sql);
     Statement prepare(const char* sql) { return {mHandle.get(), sql}; }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -33,31 +34,95 @@ namespace {
 
 /// Runs, where a test sets it, before each rename.
 std::function<void()> beforeRename;
-/// Where a test sets them, the errors of every lock of a folder, of every read past a file's first bytes, and of every
-/// question whether a folder may be written.
+/// Where a test sets it, the error of a rename to a path with these flags; none for 0.
+std::function<int(std::string_view to, unsigned flags)> renameFault;
+/// Where a test sets them, the errors of every lock of a folder, of every lock of a file, of every read past a file's
+/// first bytes, and of every question whether a folder or a file named `preferences.db` may be written.
 int lockError = 0;
+int fileLockError = 0;
 int readError = 0;
 int writableError = 0;
-/// While true, no folder can be synced, or no file set aside.
+int storeWritableError = 0;
+/// Where a test sets it, reads of these bytes fail with EIO, as on a bad sector, this many times; for ever below 0.
+struct ReadFault {
+    off_t from = 0, to = 0;
+    int times = 0;
+} readFault;
+/// While true, the store can sync no folder.
 bool folderSyncFails = false;
-bool asideSyncFails = false;
-/// Where a test sets it, the error of every rename, and of every open for writing of a file named `preferences.db`.
-int renameError = 0;
+/// Where a test sets them, the error of every open for writing of a file named `preferences.db`, of every open of a
+/// journal, of every write into a fresh file, and of every look at a file named `preferences.db`.
 int writeOpenError = 0;
+int journalOpenError = 0;
+int freshWriteError = 0;
+int lookError = 0;
 /// Every file and folder synced, by its path, in order.
 std::vector<std::string> synced;
+/// Runs, where a test sets it, before each removal of a file.
+std::function<void(std::string_view path)> beforeUnlink;
+/// Where a test sets it, the process is killed at this change of a file or a name, counted from 1.
+int killAtChange = 0;
+
+/// A change of a file or of the names in a folder, at which a test may kill the process.
+void change() {
+    if (killAtChange > 0 && --killAtChange == 0)
+        std::raise(SIGKILL);
+}
+
+/// The path of an open file.
+std::string pathOf(int handle) {
+    std::array<char, 4096> name{};
+    const ssize_t size = ::readlink(fmt::format("/proc/self/fd/{}", handle).c_str(), name.data(), name.size());
+    return std::string(name.data(), std::max<ssize_t>(size, 0));
+}
+
+int renamed(const char* from, const char* to, unsigned flags) {
+    change();
+    if (beforeRename)
+        beforeRename();
+    if (const int error = renameFault ? renameFault(to, flags) : 0) {
+        errno = error;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, flags));
+}
+
+ssize_t readAt(int handle, void* bytes, size_t size, off_t at) {
+    if (readError != 0 && at > 0) {
+        errno = readError;
+        return -1;
+    }
+    if (readFault.times != 0 && at < readFault.to && at + static_cast<off_t>(size) > readFault.from) {
+        if (readFault.times > 0)
+            --readFault.times;
+        errno = EIO;
+        return -1;
+    }
+    return ::syscall(SYS_pread64, handle, bytes, size, at);
+}
+
+int synced_(int handle, long call) {
+    change();
+    const std::string path = pathOf(handle);
+    struct stat found {};
+    if (folderSyncFails && call == SYS_fsync && ::fstat(handle, &found) == 0 && S_ISDIR(found.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
+    synced.push_back(path);
+    return static_cast<int>(::syscall(call, handle));
+}
 
 } // namespace
 
-// The store's own calls, with a way in for the tests that must order them against another player, or make them fail.
+// The store's own calls and its database's, with a way in for the tests that must order them against another player,
+// make them fail, or kill the process at one of them.
 extern "C" int rename(const char* from, const char* to) noexcept {
-    if (beforeRename)
-        beforeRename();
-    if (renameError != 0) {
-        errno = renameError;
-        return -1;
-    }
-    return static_cast<int>(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
+    return renamed(from, to, 0);
+}
+
+extern "C" int renameat2(int, const char* from, int, const char* to, unsigned flags) noexcept {
+    return renamed(from, to, flags);
 }
 
 extern "C" int flock(int handle, int operation) noexcept {
@@ -68,46 +133,84 @@ extern "C" int flock(int handle, int operation) noexcept {
     return static_cast<int>(::syscall(SYS_flock, handle, operation));
 }
 
-extern "C" ssize_t pread64(int handle, void* bytes, size_t size, off_t at) {
-    if (readError != 0 && at > 0) {
-        errno = readError;
+extern "C" int fcntl64(int handle, int command, ...) {
+    va_list rest;
+    va_start(rest, command);
+    void* argument = va_arg(rest, void*);
+    va_end(rest);
+    if (fileLockError != 0 && (command == F_SETLK || command == F_SETLKW || command == F_GETLK)) {
+        errno = fileLockError;
         return -1;
     }
-    return ::syscall(SYS_pread64, handle, bytes, size, at);
+    return static_cast<int>(::syscall(SYS_fcntl, handle, command, argument));
+}
+
+extern "C" ssize_t pread64(int handle, void* bytes, size_t size, off_t at) {
+    return readAt(handle, bytes, size, at);
+}
+
+extern "C" ssize_t pread(int handle, void* bytes, size_t size, off_t at) {
+    return readAt(handle, bytes, size, at);
+}
+
+extern "C" ssize_t pwrite64(int handle, const void* bytes, size_t size, off_t at) {
+    change();
+    if (freshWriteError != 0 && pathOf(handle).find(".fresh-") != std::string::npos) {
+        errno = freshWriteError;
+        return -1;
+    }
+    return ::syscall(SYS_pwrite64, handle, bytes, size, at);
 }
 
 extern "C" int open64(const char* path, int flags, ...) {
-    if (writeOpenError != 0 && (flags & O_ACCMODE) != O_RDONLY && std::string_view(path).ends_with("/preferences.db")) {
+    const std::string_view name(path);
+    if (writeOpenError != 0 && (flags & O_ACCMODE) != O_RDONLY && name.ends_with("/preferences.db")) {
         errno = writeOpenError;
+        return -1;
+    }
+    if (journalOpenError != 0 && name.ends_with("-journal")) {
+        errno = journalOpenError;
         return -1;
     }
     va_list rest;
     va_start(rest, flags);
     const mode_t mode = (flags & O_CREAT) != 0 ? va_arg(rest, mode_t) : 0;
     va_end(rest);
+    if ((flags & O_CREAT) != 0)
+        change();
     return static_cast<int>(::syscall(SYS_openat, AT_FDCWD, path, flags, mode));
 }
 
+extern "C" int unlink(const char* path) noexcept {
+    change();
+    if (beforeUnlink)
+        beforeUnlink(path);
+    return static_cast<int>(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
+}
+
 extern "C" int access(const char* path, int mode) noexcept {
-    if (writableError != 0 && mode == W_OK) {
-        errno = writableError;
+    const bool store = std::string_view(path).ends_with("/preferences.db");
+    if (mode == W_OK && (writableError != 0 || (storeWritableError != 0 && store))) {
+        errno = writableError != 0 ? writableError : storeWritableError;
         return -1;
     }
     return static_cast<int>(::syscall(SYS_faccessat, AT_FDCWD, path, mode, 0));
 }
 
-extern "C" int fsync(int handle) {
-    std::array<char, 4096> name{};
-    const ssize_t size = ::readlink(fmt::format("/proc/self/fd/{}", handle).c_str(), name.data(), name.size());
-    const std::string path(name.data(), std::max<ssize_t>(size, 0));
-    struct stat found {};
-    const bool folder = ::fstat(handle, &found) == 0 && S_ISDIR(found.st_mode);
-    if (folder ? folderSyncFails : asideSyncFails && path.find(".unreadable-") != std::string::npos) {
-        errno = EIO;
+extern "C" int lstat(const char* path, struct stat* found) noexcept {
+    if (lookError != 0 && std::string_view(path).ends_with("/preferences.db")) {
+        errno = lookError;
         return -1;
     }
-    synced.push_back(path);
-    return static_cast<int>(::syscall(SYS_fsync, handle));
+    return static_cast<int>(::syscall(SYS_newfstatat, AT_FDCWD, path, found, AT_SYMLINK_NOFOLLOW));
+}
+
+extern "C" int fsync(int handle) {
+    return synced_(handle, SYS_fsync);
+}
+
+extern "C" int fdatasync(int handle) {
+    return synced_(handle, SYS_fdatasync);
 }
 
 namespace Tavek::Host {
@@ -303,6 +406,11 @@ TEST(Preferences, EveryDamagedDatabaseIsSetAsideUnderANameOfItsOwn) {
                           }));
 }
 
+ino_t inodeOf(const std::filesystem::path& file) {
+    struct stat found {};
+    return ::stat(file.c_str(), &found) == 0 ? found.st_ino : 0;
+}
+
 /// While it lives, no file may grow past a size, and a write past it fails instead of ending the process.
 class SmallFiles {
 public:
@@ -339,8 +447,11 @@ protected:
     }
     ~DamagedPreferences() override {
         beforeRename = {};
-        lockError = readError = writableError = renameError = writeOpenError = 0;
-        asideSyncFails = false;
+        renameFault = {};
+        beforeUnlink = {};
+        lockError = fileLockError = readError = writableError = storeWritableError = 0;
+        writeOpenError = journalOpenError = freshWriteError = lookError = 0;
+        readFault = {};
     }
 
     static std::string key(int slot) { return fmt::format("savedata/Save_{:02}.tvs", slot); }
@@ -370,15 +481,15 @@ protected:
         const size_t size = bytes[16] == 0 && bytes[17] == 1 ? 65536 : bytes[16] << 8 | bytes[17];
         return std::span(bytes).subspan((number - 1) * size, size);
     }
-    /// A page that holds nothing but a part of the first slot's game, and another part after it: a zeroed last page
-    /// of a value reads as zeros, which no reader can tell from a saved value.
-    size_t pageOfTheFirstGameOnly() const {
+    /// A page that holds nothing but a part of a slot's game, the first unless a test asks for another, and another
+    /// part after it: a zeroed last page of a value reads as zeros, which no reader can tell from a saved value.
+    size_t pageOfTheGameOnly(int slot = 0) const {
         Bytes bytes = folder.read("preferences.db");
         const size_t pages = bytes.size() / page(bytes, 1).size();
         for (size_t number = 1; number <= pages; ++number) {
             const std::span<uint8_t> found = page(bytes, number);
             const bool goesOn = std::any_of(found.begin(), found.begin() + 4, [](uint8_t byte) { return byte != 0; });
-            if (goesOn && std::all_of(found.begin() + 4, found.end(), [](uint8_t byte) { return byte == 'a'; }))
+            if (goesOn && std::all_of(found.begin() + 4, found.end(), [&](uint8_t byte) { return byte == 'a' + slot; }))
                 return number;
         }
         return 0;
@@ -440,7 +551,7 @@ protected:
 };
 
 TEST_F(DamagedPreferences, ADamagedPageCostsOnlyTheValueOnItAndTheNextSaveGoesIntoASoundFile) {
-    const size_t number = pageOfTheFirstGameOnly();
+    const size_t number = pageOfTheGameOnly();
     ASSERT_NE(number, 0u);
     const Bytes damaged = zero(number);
     {
@@ -632,6 +743,9 @@ TEST_F(DamagedPreferences, AFileThatMayBeSoundButCannotBeReadNowEndsTheOpenAndNo
          "unable to open database file"},
         // As on a network folder whose server went away; past the first page, so that the salvage too could open it.
         {"a read fails", [&] { readError = ESTALE; }, "disk I/O error"},
+        // As on a machine short of memory: enough to open the file and begin to read it, not to read it whole.
+        {"memory runs out", [&] { sqlite3_hard_heap_limit64(sqlite3_memory_used() + 65536); }, "out of memory"},
+        {"the folder cannot be searched", [&] { lookError = EACCES; }, "Permission denied"},
     };
     for (const auto& [what, make, error] : cases) {
         SCOPED_TRACE(what);
@@ -640,7 +754,9 @@ TEST_F(DamagedPreferences, AFileThatMayBeSoundButCannotBeReadNowEndsTheOpenAndNo
         make();
         EXPECT_THAT([&] { open(); }, testing::ThrowsMessage<std::runtime_error>(
                                          fmt::format("cannot read the saved games in {}: {}", file, error)));
-        readError = 0;
+        readError = lookError = 0;
+        sqlite3_hard_heap_limit64(0);
+        sqlite3_soft_heap_limit64(0);
         EXPECT_THAT(told.lines, testing::IsEmpty());
         EXPECT_FALSE(exists(folder / "preferences.db.unreadable-1"));
     }
@@ -659,14 +775,26 @@ TEST_F(DamagedPreferences, ASoundFileWhoseJournalCannotBeRolledBackNowEndsTheOpe
     waitpid(saver, &status, 0);
     ASSERT_TRUE(exists(folder / "preferences.db-journal"));
     const Bytes written = folder.read("preferences.db");
-    // As where its mode or the file system lets it be read but not written.
-    writeOpenError = EACCES;
-    EXPECT_THAT([&] { open(); }, testing::ThrowsMessage<std::runtime_error>(
-                                     testing::EndsWith("preferences.db: attempt to write a readonly database")));
-    writeOpenError = 0;
-    EXPECT_THAT(told.lines, testing::IsEmpty());
-    EXPECT_EQ(folder.read("preferences.db"), written);
-    EXPECT_FALSE(exists(folder / "preferences.db.unreadable-1"));
+    const struct Case {
+        const char* what;
+        int* error;
+        const char* says;
+    } cases[] = {
+        // As where its mode or the file system lets it be read but not written.
+        {"the file cannot be written", &writeOpenError, "attempt to write a readonly database"},
+        // As where the journal was left by a run of another owner.
+        {"the journal cannot be opened", &journalOpenError, "unable to open database file"},
+    };
+    for (const auto& [what, error, says] : cases) {
+        SCOPED_TRACE(what);
+        *error = EACCES;
+        EXPECT_THAT([&] { open(); }, testing::ThrowsMessage<std::runtime_error>(
+                                         testing::EndsWith(fmt::format("preferences.db: {}", says))));
+        *error = 0;
+        EXPECT_THAT(told.lines, testing::IsEmpty());
+        EXPECT_EQ(folder.read("preferences.db"), written);
+        EXPECT_FALSE(exists(folder / "preferences.db.unreadable-1"));
+    }
 
     const Preferences store = open();
     for (int slot = 0; slot < SLOTS; ++slot)
@@ -674,23 +802,35 @@ TEST_F(DamagedPreferences, ASoundFileWhoseJournalCannotBeRolledBackNowEndsTheOpe
     EXPECT_THAT(told.lines, testing::IsEmpty());
 }
 
-TEST_F(DamagedPreferences, AReplacementThatFailsAfterTheCopyLeavesTheDamagedFileInItsPlaceAndNoCopy) {
-    const Bytes damaged = zero(pageOfTheFirstGameOnly());
-    for (const bool copyFails : {true, false}) {
-        SCOPED_TRACE(copyFails ? "the copy cannot be made to last" : "the fresh file cannot take the name");
+TEST_F(DamagedPreferences, AReplacementThatFailsLeavesTheDamagedFileInItsPlaceAndNothingBesideItAndSaysWhyPlainly) {
+    const Bytes damaged = zero(pageOfTheGameOnly());
+    const struct Case {
+        const char* what;
+        int writeError;
+        std::function<int(std::string_view, unsigned)> fault;
+        const char* cause;
+    } cases[] = {
+        {"the disk is full", ENOSPC, {}, "No space left on device"},
+        {"the fresh file cannot be written", EIO, {}, "Input/output error"},
+        {"the fresh file cannot take the damaged one's place", 0,
+         [](std::string_view, unsigned flags) { return flags == RENAME_EXCHANGE ? EPERM : 0; },
+         "Operation not permitted"},
+    };
+    for (const auto& [what, writeError, fault, cause] : cases) {
+        SCOPED_TRACE(what);
         emptyFolder();
         folder.write("preferences.db", damaged);
-        asideSyncFails = copyFails;
-        renameError = copyFails ? 0 : EPERM;
+        freshWriteError = writeError;
+        renameFault = fault;
         std::optional<Preferences> store;
         store.emplace(open());
-        asideSyncFails = false;
-        renameError = 0;
+        freshWriteError = 0;
+        renameFault = {};
         EXPECT_EQ(store->get(key(1)), game(1));
-        ASSERT_EQ(told.lines.size(), 1u);
-        EXPECT_THAT(told.lines[0], testing::HasSubstr("are damaged: kept slots 2 and 3 for this run, lost slot 1; the "
-                                                      "damaged file stays where it is until a save can write a fresh "
-                                                      "one"));
+        EXPECT_EQ(told.lines, std::vector{fmt::format("The saved games in {} are damaged: kept slots 2 and 3 for this "
+                                                      "run, lost slot 1; the damaged file stays where it is until a "
+                                                      "save can write a fresh one: {}",
+                                                      folder.path().string(), cause)});
         EXPECT_EQ(folder.read("preferences.db"), damaged);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
             << "nothing is left beside it";
@@ -699,6 +839,28 @@ TEST_F(DamagedPreferences, AReplacementThatFailsAfterTheCopyLeavesTheDamagedFile
         EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
         EXPECT_EQ(open().get(key(0)), "the next save");
     }
+}
+
+TEST_F(DamagedPreferences, ADamagedFileThatCannotTakeItsSecondNameKeepsTheFreshOnesUntilTheNextStart) {
+    const Bytes damaged = zero(pageOfTheGameOnly());
+    renameFault = [](std::string_view to, unsigned) {
+        return to.find(".unreadable-") != std::string_view::npos ? EIO : 0;
+    };
+    EXPECT_EQ(open().get(key(1)), game(1));
+    renameFault = {};
+    const std::string fresh = fmt::format("preferences.db.fresh-{}", ::getpid());
+    EXPECT_EQ(told.lines, std::vector{fmt::format("The saved games in {} were damaged: kept slots 2 and 3, lost slot "
+                                                  "1; the damaged file is kept as {}",
+                                                  folder.path().string(), fresh)});
+    EXPECT_EQ(folder.read(fresh), damaged);
+
+    const Preferences store = open();
+    EXPECT_EQ(store.get(key(2)), game(2));
+    EXPECT_EQ(told.lines.back(), fmt::format("The old file of the saved games in {}, which a fresh one replaced, is "
+                                             "kept as preferences.db.unreadable-1",
+                                             folder.path().string()));
+    EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }
 
 /// A number as a cell writes it: seven bits a byte, the highest first, each byte but the last with its top bit set.
@@ -751,39 +913,126 @@ TEST_F(DamagedPreferences, ACellThatClaimsMoreThanAnyValueCanHoldIsDamageAndTheR
     EXPECT_EQ(folder.read("preferences.db.unreadable-1"), bytes);
 }
 
-TEST_F(DamagedPreferences, TheDamagedFileIsCopiedAsideAndItsNameIsNeverLeftEmpty) {
-    // At each rename: whether the damaged file still has its name, and whether its copy was synced and then the folder,
-    // so that the copy's name lasts.
-    std::vector<std::pair<bool, bool>> named;
-    const std::filesystem::path holder = canonical(folder.path());
-    beforeRename = [&] {
-        const std::string aside = fmt::format("{}/preferences.db.unreadable-{}", holder.string(), named.size() + 1);
-        named.emplace_back(exists(folder / "preferences.db"),
-                           synced.size() >= 2 && synced.end()[-2] == aside && synced.back() == holder.string());
+TEST_F(DamagedPreferences, AReadThatTheDiskFailsIsDamageOnlyWhereItStaysAndTheFileIsSetAsideUnread) {
+    const size_t number = pageOfTheGameOnly(2);
+    ASSERT_NE(number, 0u);
+    Bytes sound = folder.read("preferences.db");
+    const auto size = static_cast<off_t>(page(sound, 1).size());
+    const std::string disk = fmt::format("The saved games in {} were damaged, as part of their file could not be read "
+                                         "from the disk: ",
+                                         folder.path().string());
+    const struct Case {
+        const char* what;
+        int failures;
+        bool swaps;
+        // None where the file is no damage.
+        const char* damage;
+    } cases[] = {
+        {"a read that fails once", 1, true, nullptr},
+        {"the first three reads fail", 3, true, "kept slots 1, 2 and 3"},
+        {"a sector that never reads", -1, true, "kept slots 1 and 2, lost slot 3"},
+        {"a sector that never reads, where the file system cannot swap two files", -1, false,
+         "kept slots 1 and 2, lost slot 3"},
     };
-    const Bytes first = zero(pageOfTheFirstGameOnly());
-    EXPECT_EQ(open().get(key(1)), game(1));
-    folder.write("preferences.db", "the second file that is no database");
-    {
-        Preferences store = open();
-        store.set(key(0), "the next save");
-        EXPECT_TRUE(store.flush());
-    }
-    beforeRename = {};
+    const std::string holder = canonical(folder.path()).string();
+    for (const auto& [what, failures, swaps, damage] : cases) {
+        SCOPED_TRACE(what);
+        emptyFolder();
+        folder.write("preferences.db", sound);
+        const ino_t inode = inodeOf(folder / "preferences.db");
+        readFault = {.from = (static_cast<off_t>(number) - 1) * size,
+                     .to = static_cast<off_t>(number) * size,
+                     .times = failures};
+        if (!swaps)
+            renameFault = [](std::string_view, unsigned flags) { return flags != 0 ? EINVAL : 0; };
+        // At each rename, whether the store's name still names a file.
+        std::vector<bool> named;
+        beforeRename = [&] { named.push_back(exists(folder / "preferences.db")); };
+        std::optional<Preferences> store;
+        store.emplace(open());
+        readFault = {};
+        renameFault = {};
+        beforeRename = {};
 
-    EXPECT_THAT(named, testing::Each(std::pair(true, true)));
-    EXPECT_EQ(named.size(), 2u);
-    EXPECT_EQ(folder.read("preferences.db.unreadable-1"), first);
-    EXPECT_EQ(asText(folder.read("preferences.db.unreadable-2")), "the second file that is no database");
-    EXPECT_EQ(open().get(key(0)), "the next save");
-    EXPECT_EQ(told.lines, (std::vector{line("kept slots 2 and 3, lost slot 1"),
-                                       fmt::format("The saved games in {} were damaged: nothing could be read; the "
-                                                   "damaged file is kept as preferences.db.unreadable-2",
-                                                   folder.path().string())}));
+        EXPECT_EQ(store->get(key(0)), game(0));
+        EXPECT_EQ(store->get(key(1)), game(1));
+        if (!damage) {
+            EXPECT_EQ(store->get(key(2)), game(2));
+            EXPECT_THAT(told.lines, testing::IsEmpty());
+            EXPECT_EQ(inodeOf(folder / "preferences.db"), inode);
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+            continue;
+        }
+        EXPECT_EQ(store->has(key(2)), failures > 0);
+        EXPECT_EQ(told.lines, std::vector{disk + damage + "; the damaged file is kept as preferences.db.unreadable-1"});
+        // The damaged file itself, whole.
+        EXPECT_EQ(inodeOf(folder / "preferences.db.unreadable-1"), inode);
+        EXPECT_EQ(folder.read("preferences.db.unreadable-1"), sound);
+        if (swaps) {
+            EXPECT_THAT(named, testing::Each(true));
+        }
+        EXPECT_EQ(synced.back(), holder) << "the names last";
+        store->set(key(2), "the next save");
+        EXPECT_TRUE(store->flush());
+        EXPECT_EQ(open().get(key(2)), "the next save");
+        EXPECT_EQ(told.lines.size(), 1u);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+    }
+}
+
+TEST_F(DamagedPreferences, AKillAtAnyChangeOfTheReplacementLeavesTheDamagedFileWholeAndTheNextStartSetsItAsideOnce) {
+    const Bytes damaged = zero(pageOfTheGameOnly());
+    const auto names = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            found.push_back(entry.path().filename().string());
+        std::ranges::sort(found);
+        return found;
+    };
+    bool finished = false;
+    for (int change = 1; !finished; ++change) {
+        SCOPED_TRACE(change);
+        ASSERT_LT(change, 1000) << "the replacement never ends";
+        emptyFolder();
+        folder.write("preferences.db", damaged);
+        const pid_t player = fork();
+        ASSERT_GE(player, 0);
+        if (player == 0) {
+            killAtChange = change;
+            open();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(player, &status, 0);
+        finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        ASSERT_TRUE(finished || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) << "status " << status;
+
+        // The damaged file or the fresh one in its place, and the damaged file whole under every name of a set-aside.
+        if (folder.read("preferences.db") != damaged) {
+            Sqlite::Database inPlace(folder / "preferences.db");
+            Sqlite::Statement check = inPlace.prepare("PRAGMA integrity_check(1)");
+            EXPECT_TRUE(check.step() && check.text(0) == "ok");
+            const std::string second = key(1);
+            Sqlite::Statement kept = inPlace.prepare("SELECT value FROM preferences WHERE key = ?");
+            kept.bind(1, second);
+            EXPECT_TRUE(kept.step() && kept.text(0) == game(1));
+        }
+        for (const std::string& name : names()) {
+            if (name.find("unreadable") != std::string::npos) {
+                EXPECT_EQ(folder.read(name), damaged) << name;
+            }
+        }
+        // After the next start, the damaged file is set aside once, beside a sound store, and nothing else is left.
+        const Preferences store = open();
+        EXPECT_EQ(store.get(key(1)), game(1));
+        EXPECT_EQ(store.get(key(2)), game(2));
+        EXPECT_EQ(names(), (std::vector<std::string>{"preferences.db", "preferences.db.unreadable-1"}));
+        EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
+    }
 }
 
 TEST_F(DamagedPreferences, AFreshFileLeftByAKilledPlayerIsNeverMergedInAndIsRemovedUnderTheLock) {
-    const Bytes damaged = zero(pageOfTheFirstGameOnly());
+    const Bytes damaged = zero(pageOfTheGameOnly());
     // As a run killed while it replaced the damaged file leaves it: of this process's number, as in a container every
     // run may have the same, or of another's.
     const std::string own = fmt::format("preferences.db.fresh-{}", ::getpid());
@@ -814,6 +1063,119 @@ TEST_F(DamagedPreferences, AFreshFileLeftByAKilledPlayerIsNeverMergedInAndIsRemo
         EXPECT_FALSE(reopened.has("made up"));
         EXPECT_EQ(reopened.get(key(0)), "the next save");
     }
+    // Also where the store itself is not there.
+    emptyFolder();
+    folder.write(other, "another player's");
+    EXPECT_FALSE(open().has("made up"));
+    EXPECT_FALSE(exists(folder / other));
+}
+
+TEST_F(DamagedPreferences, WhereTheFileSystemHasNoLocksSavesLastAndTheNextStartReadsThem) {
+    // Neither the folder's lock nor the database's own can be taken.
+    lockError = fileLockError = ENOLCK;
+    {
+        Preferences store = open();
+        EXPECT_EQ(store.get(key(2)), game(2));
+        store.set(key(0), "the next save");
+        EXPECT_TRUE(store.flush());
+    }
+    const Preferences store = open();
+    EXPECT_EQ(store.get(key(0)), "the next save");
+    EXPECT_EQ(store.get(key(1)), game(1));
+    EXPECT_THAT(told.lines, testing::IsEmpty());
+}
+
+TEST_F(DamagedPreferences, ALinkStaysAndTheDamagedFileThatItNamesIsReplacedWhereItIs) {
+    const Bytes damaged = zero(pageOfTheGameOnly());
+    const TempFolder elsewhere;
+    elsewhere.write("saves.db", damaged);
+    remove(folder / "preferences.db");
+    create_symlink(elsewhere / "saves.db", folder / "preferences.db");
+    {
+        Preferences store = open();
+        EXPECT_EQ(store.get(key(1)), game(1));
+        EXPECT_EQ(told.lines, std::vector{fmt::format("The saved games in {} were damaged: kept slots 2 and 3, lost "
+                                                      "slot 1; the damaged file is kept as saves.db.unreadable-1",
+                                                      canonical(elsewhere.path()).string())});
+        store.set(key(0), "the next save");
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_TRUE(is_symlink(folder / "preferences.db"));
+    EXPECT_EQ(elsewhere.read("saves.db.unreadable-1"), damaged);
+    EXPECT_EQ(open().get(key(0)), "the next save");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.path()), {}), 2);
+}
+
+TEST(Preferences, ALinkToNothingEndsTheStartSayingWhereItPointsAndNothingIsMadeThere) {
+    const TempFolder folder;
+    const ToldLines told;
+    // As a drive that is not there now.
+    const std::filesystem::path nowhere = folder / "drive/saves.db";
+    create_symlink(nowhere, folder / "preferences.db");
+    EXPECT_THAT([&] { Preferences{folder.path()}; },
+                testing::ThrowsMessage<std::runtime_error>(
+                    fmt::format("cannot read the saved games in {}: it is a link to {}, which is not there",
+                                (folder / "preferences.db").string(), nowhere.string())));
+    EXPECT_FALSE(exists(folder / "drive"));
+    EXPECT_TRUE(is_symlink(folder / "preferences.db"));
+    EXPECT_THAT(told.lines, testing::IsEmpty());
+}
+
+TEST_F(DamagedPreferences, AFileThatThePlayerMayNotWriteIsReplacedAndSaidSoWithEverySlotKept) {
+    const Bytes unwritable = folder.read("preferences.db");
+    // As a file of another owner, or one made read-only: it opens read-only.
+    writeOpenError = storeWritableError = EACCES;
+    std::optional<Preferences> store;
+    store.emplace(open());
+    writeOpenError = storeWritableError = 0;
+    for (int slot = 0; slot < SLOTS; ++slot)
+        EXPECT_EQ(store->get(key(slot)), game(slot));
+    EXPECT_EQ(told.lines, std::vector{fmt::format("The saved games in {} could not be written, so a fresh file took "
+                                                  "their place: kept slots 1, 2 and 3; the old file is kept as "
+                                                  "preferences.db.unreadable-1",
+                                                  folder.path().string())});
+    EXPECT_EQ(folder.read("preferences.db.unreadable-1"), unwritable);
+    store->set(key(0), "the next save");
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(open().get(key(0)), "the next save");
+}
+
+TEST(Preferences, ASaveMakesTheRemovalOfItsJournalLast) {
+    const TempFolder folder;
+    Preferences store(folder.path());
+    store.set("slot", "first");
+    ASSERT_TRUE(store.flush());
+    // How many syncs came before the journal was removed.
+    std::optional<size_t> removedAt;
+    beforeUnlink = [&](std::string_view path) {
+        if (path.ends_with("/preferences.db-journal"))
+            removedAt = synced.size();
+    };
+    store.set("slot", "second");
+    const bool flushed = store.flush();
+    beforeUnlink = {};
+    ASSERT_TRUE(flushed);
+    ASSERT_TRUE(removedAt);
+    // Else a power cut could bring the journal back, and with it the slot's old game.
+    EXPECT_THAT(std::vector(synced.begin() + static_cast<ptrdiff_t>(*removedAt), synced.end()),
+                testing::Contains(canonical(folder.path()).string()));
+}
+
+TEST_F(DamagedPreferences, ASaveWaitsForAShortWriteOfAProgramThatTakesNoLockOfTheFolder) {
+    Preferences store = open();
+    Sqlite::Database other(folder / "preferences.db");
+    other.execute("BEGIN IMMEDIATE");
+    std::thread ending([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.execute("COMMIT");
+    });
+    store.set(key(0), "the next save");
+    const bool flushed = store.flush();
+    ending.join();
+    EXPECT_TRUE(flushed);
+    EXPECT_THAT(told.lines, testing::IsEmpty());
+    EXPECT_EQ(open().get(key(0)), "the next save");
 }
 
 TEST_F(DamagedPreferences, AKeyThatTheDamagedFileMadeUpNeverReachesTheFreshOne) {
@@ -911,10 +1273,13 @@ TEST_F(DamagedPreferences, DatesAloneAreNoSavedGame) {
 }
 
 TEST_F(DamagedPreferences, WhatWasKeptServesTheRunWhenNoFreshFileCanBeWritten) {
-    const size_t number = pageOfTheFirstGameOnly();
+    const size_t number = pageOfTheGameOnly();
     ASSERT_NE(number, 0u);
     const Bytes damaged = zero(number);
+    // Short of memory, the fresh file's write spills its pages early, so that its journal holds them when it fails.
+    sqlite3_soft_heap_limit64(sqlite3_memory_used() + 65536);
     std::optional<Preferences> store = openWhereNoFreshFileFits();
+    sqlite3_soft_heap_limit64(0);
 
     EXPECT_EQ(store->get(key(1)), game(1));
     EXPECT_EQ(store->get(key(2)), game(2));
@@ -941,7 +1306,7 @@ TEST_F(DamagedPreferences, WhatWasKeptServesTheRunWhenNoFreshFileCanBeWritten) {
 }
 
 TEST_F(DamagedPreferences, WhatWasKeptIsSavedThoughTheDamagedFileWentMeanwhile) {
-    const size_t number = pageOfTheFirstGameOnly();
+    const size_t number = pageOfTheGameOnly();
     ASSERT_NE(number, 0u);
     zero(number);
     std::optional<Preferences> store = openWhereNoFreshFileFits();
@@ -959,7 +1324,7 @@ TEST_F(DamagedPreferences, WhatWasKeptIsSavedThoughTheDamagedFileWentMeanwhile) 
 }
 
 TEST_F(DamagedPreferences, WhatWasKeptJoinsTheFileThatAnotherPlayerPutInItsPlace) {
-    const size_t number = pageOfTheFirstGameOnly();
+    const size_t number = pageOfTheGameOnly();
     ASSERT_NE(number, 0u);
     zero(number);
     std::optional<Preferences> store = openWhereNoFreshFileFits();
@@ -981,7 +1346,7 @@ TEST_F(DamagedPreferences, WhatWasKeptJoinsTheFileThatAnotherPlayerPutInItsPlace
 
 TEST_F(DamagedPreferences, WhatAnotherPlayerSavedIntoTheDamagedFileIsKeptWhenAFreshOneReplacesIt) {
     Preferences early = open();
-    zero(pageOfTheFirstGameOnly());
+    zero(pageOfTheGameOnly());
     std::optional<Preferences> store = openWhereNoFreshFileFits();
     // Opened while the file was sound, it saves into the damaged file without knowing.
     early.set(key(2), "the other player's save");
@@ -1011,7 +1376,7 @@ std::optional<int> waitFor(pid_t child, std::chrono::milliseconds most) {
 
 TEST_F(DamagedPreferences, AnotherProgramOnTheFolderEndsTheOpenAndFailsASaveWithinSecondsAndNothingIsWritten) {
     Preferences early = open();
-    const Bytes damaged = zero(pageOfTheFirstGameOnly());
+    const Bytes damaged = zero(pageOfTheGameOnly());
     std::array<int, 2> holding{};
     // Each says through the pipe that it holds the folder, and then holds it until it is killed, whatever signal
     // reaches it.
@@ -1066,9 +1431,8 @@ TEST_F(DamagedPreferences, AnotherProgramOnTheFolderEndsTheOpenAndFailsASaveWith
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the other program ended before it was killed, with status " << status;
         EXPECT_EQ(folder.read("preferences.db"), damaged);
-        // The one stopped inside its replacement had copied the damaged file aside; this player set none aside.
-        EXPECT_FALSE(exists(
-            folder / (holder == &lockTheFolder ? "preferences.db.unreadable-1" : "preferences.db.unreadable-2")));
+        // The one stopped inside its replacement stopped before its swap; this player set none aside.
+        EXPECT_FALSE(exists(folder / "preferences.db.unreadable-1"));
     }
     EXPECT_EQ(told.lines,
               std::vector{fmt::format("Cannot write {}: the saved games in {} are in use by another program", file,
@@ -1094,7 +1458,7 @@ TEST_F(DamagedPreferences, ASaveIsToldDoneOnlyOnceItIsInTheFileThatAnotherPlayer
     ::close(go[0]);
     char byte = 0;
     ASSERT_EQ(::read(opened[0], &byte, 1), 1);
-    zero(pageOfTheFirstGameOnly());
+    zero(pageOfTheGameOnly());
     std::optional<int> status;
     beforeRename = [&] {
         // The other player saves just before this one puts the fresh file in the damaged one's place.
@@ -1112,7 +1476,7 @@ TEST_F(DamagedPreferences, ASaveIsToldDoneOnlyOnceItIsInTheFileThatAnotherPlayer
 }
 
 TEST_F(DamagedPreferences, ASaveThatReplacesTheDamagedFileIsToldDoneThoughTheFolderCannotBeSynced) {
-    zero(pageOfTheFirstGameOnly());
+    zero(pageOfTheGameOnly());
     std::optional<Preferences> store = openWhereNoFreshFileFits();
     store->set(key(0), "the next save");
     folderSyncFails = true;
@@ -1129,7 +1493,7 @@ TEST_F(DamagedPreferences, ASaveThatReplacesTheDamagedFileIsToldDoneThoughTheFol
 
 TEST_F(DamagedPreferences, PlayersThatFindOneDamagedFileAtOnceTakeTurnsAndKeepEverySaveTheyAreToldOf) {
     constexpr int PLAYERS = 4, TRIALS = 12;
-    const size_t number = pageOfTheFirstGameOnly();
+    const size_t number = pageOfTheGameOnly();
     ASSERT_NE(number, 0u);
     const Bytes damaged = zero(number);
     for (int trial = 0; trial < TRIALS; ++trial) {
