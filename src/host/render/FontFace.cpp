@@ -42,9 +42,15 @@ std::string freetypeError(FT_Error error) {
 
 /// What an OpenType or TrueType font's table directory begins with: 1.0, "OTTO" or "true".
 constexpr uint32_t FONT_SIGNATURES[] = {0x00010000, 0x4F54544F, 0x74727565};
+/// "ttcf": a collection, whose first font is the one drawn.
+constexpr uint32_t COLLECTION_SIGNATURE = 0x74746366;
 /// The tables that hold the glyphs' outlines: "glyf" and "loca", or "CFF " or "CFF2".
 constexpr uint32_t OUTLINE_TABLES[] = {0x676C7966, 0x6C6F6361, 0x43464620, 0x43464632};
-// Byte offsets: in the table directory, which begins the file; in a table's record.
+// Byte offsets: in a collection, of its count of fonts and the first of their directories' offsets, 4 bytes each;
+// in a table directory; in a table's record.
+constexpr size_t FONT_COUNT = 8;
+constexpr size_t FIRST_FONT = 12;
+constexpr size_t FONT_OFFSET_SIZE = 4;
 constexpr size_t TABLE_COUNT = 4;
 constexpr size_t FIRST_TABLE = 12;
 constexpr size_t TABLE_RECORD_SIZE = 16;
@@ -61,13 +67,14 @@ uint64_t numberAt(std::span<const uint8_t> file, uint64_t at, size_t size) {
     return number;
 }
 
-/// Where the last of the font's outline tables ends, as its table directory says; 0 for a file of another kind.
-uint64_t outlinesEnd(std::span<const uint8_t> file) {
-    if (std::ranges::find(FONT_SIGNATURES, numberAt(file, 0, 4)) == std::end(FONT_SIGNATURES))
+/// Where the last of a font's outline tables ends, as its table directory at `directory` says; 0 for a file of
+/// another kind.
+uint64_t outlinesEnd(std::span<const uint8_t> file, uint64_t directory) {
+    if (std::ranges::find(FONT_SIGNATURES, numberAt(file, directory, 4)) == std::end(FONT_SIGNATURES))
         return 0;
     uint64_t end = 0;
-    for (uint64_t table = 0; table < numberAt(file, TABLE_COUNT, 2); ++table) {
-        const uint64_t record = FIRST_TABLE + table * TABLE_RECORD_SIZE;
+    for (uint64_t table = 0; table < numberAt(file, directory + TABLE_COUNT, 2); ++table) {
+        const uint64_t record = directory + FIRST_TABLE + table * TABLE_RECORD_SIZE;
         if (std::ranges::find(OUTLINE_TABLES, numberAt(file, record, 4)) != std::end(OUTLINE_TABLES))
             end = std::max(end, numberAt(file, record + TABLE_OFFSET, 4) + numberAt(file, record + TABLE_LENGTH, 4));
     }
@@ -81,7 +88,14 @@ std::string damageOf(std::span<const uint8_t> file, FT_Error error, bool usable)
     // few bytes too many are common.
     if (file.empty())
         return "it is empty";
-    if (const uint64_t end = outlinesEnd(file); end > file.size())
+    // A single font's table directory begins the file; a collection's list of fonts says where its first font's is.
+    uint64_t directory = 0;
+    if (numberAt(file, 0, 4) == COLLECTION_SIGNATURE) {
+        if (const uint64_t end = FIRST_FONT + numberAt(file, FONT_COUNT, 4) * FONT_OFFSET_SIZE; end > file.size())
+            return "its list of fonts runs to byte " + std::to_string(end) + ", past the end of the file";
+        directory = numberAt(file, FIRST_FONT, 4);
+    }
+    if (const uint64_t end = outlinesEnd(file, directory); end > file.size())
         return "its glyph outlines run to byte " + std::to_string(end) + ", past the end of the file";
     // What FreeType says when the file is too short for the header of every format that it tried.
     if (error == FT_Err_Invalid_Stream_Operation)

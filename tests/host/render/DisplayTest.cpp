@@ -15,6 +15,25 @@ namespace {
 
 using namespace Testing;
 
+/// A collection of one font, the given one, whose tables are found from the start of the file and so move by the
+/// collection's header.
+Bytes collectionOf(const Bytes& font) {
+    const std::string header("ttcf\0\1\0\0\0\0\0\1\0\0\0\x10", 16);
+    Bytes collection(header.begin(), header.end());
+    collection.insert(collection.end(), font.begin(), font.end());
+    // The font's table directory: a count of tables at byte 4, and from byte 12 a record of 16 bytes for each, with
+    // its offset at byte 8.
+    const size_t tables = font[4] << 8 | font[5];
+    for (size_t at = header.size() + 12 + 8; at < header.size() + 12 + 16 * tables; at += 16) {
+        const uint32_t offset =
+            (collection[at] << 24 | collection[at + 1] << 16 | collection[at + 2] << 8 | collection[at + 3]) +
+            header.size();
+        for (size_t byte = 0; byte < 4; ++byte)
+            collection[at + byte] = static_cast<uint8_t>(offset >> (24 - 8 * byte));
+    }
+    return collection;
+}
+
 class DisplayTest : public testing::Test {
 protected:
     void drawText(const std::string& text, Vector2 position, TextStyle style) {
@@ -160,6 +179,7 @@ TEST(Font, TheGamesOwnIsUsedUnlessItIsDamaged) {
     const auto monospaced = readFile(FontFace::fallbackFile().replace_filename("VL-Gothic-Regular.ttf"));
     ASSERT_TRUE(monospaced);
     EXPECT_FALSE(widthsDiffer(*monospaced));
+    EXPECT_FALSE(widthsDiffer(collectionOf(*monospaced)));
     EXPECT_TRUE(widthsDiffer(asBytes("not a font")));
 }
 
@@ -167,6 +187,10 @@ TEST(Font, ADamagedFontIsToldWithItsFileAndItsDamageAndTheBuiltInOneDrawn) {
     const std::optional<Bytes> whole = readFile(FontFace::fallbackFile());
     ASSERT_TRUE(whole);
     const Bytes quarter(whole->begin(), whole->begin() + std::ssize(*whole) / 4);
+    const Bytes collection = collectionOf(*whole);
+    const Bytes collectionQuarter(collection.begin(), collection.begin() + std::ssize(collection) / 4);
+    // A collection that counts two fonts and holds the offset of one.
+    const std::string fontList("ttcf\0\1\0\0\0\0\0\2\0\0\0\x14", 16);
     const std::string line = "This is a text and not a font at all.\n";
     std::string page;
     for (int i = 0; i < 50; ++i)
@@ -187,10 +211,12 @@ TEST(Font, ADamagedFontIsToldWithItsFileAndItsDamageAndTheBuiltInOneDrawn) {
         {asBytes(bitmap), "it holds no outline font"},
         {asBytes(line), "it is too short to be a font"},
         {quarter, testing::MatchesRegex("its glyph outlines run to byte [0-9]+, past the end of the file")},
+        {collectionQuarter, testing::MatchesRegex("its glyph outlines run to byte [0-9]+, past the end of the file")},
+        {asBytes(fontList), "its list of fonts runs to byte 20, past the end of the file"},
         {{}, "it is empty"},
     };
     for (const auto& [file, damage] : cases) {
-        SCOPED_TRACE(testing::PrintToString(damage));
+        SCOPED_TRACE(testing::PrintToString(damage) + " in " + std::to_string(file.size()) + " bytes");
         TempFolder game;
         game.write("Font.ttf", file);
         std::vector<std::string> log;
