@@ -173,11 +173,11 @@ void Preferences::settleLeftovers(bool sound, bool locked) const {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(mFile.parent_path(), error)) {
         const std::string name = entry.path().filename().string();
-        if (locked ? name.starts_with(prefix) : name == own || name == own + "-journal")
+        if (locked ? name.starts_with(prefix) : name == own)
             left.push_back(entry.path());
     }
     for (const fs::path& path : left) {
-        if (!sound || path.string().ends_with("-journal")) {
+        if (!sound) {
             fs::remove(path, error);
             continue;
         }

@@ -815,6 +815,12 @@ TEST_F(DamagedPreferences, AReplacementThatFailsLeavesTheDamagedFileInItsPlaceAn
         {"the fresh file cannot take the damaged one's place", 0,
          [](std::string_view, unsigned flags) { return flags == RENAME_EXCHANGE ? EPERM : 0; },
          "Operation not permitted"},
+        // The damaged file is given its name back.
+        {"where the file system cannot swap two files, the fresh file cannot take the name", 0,
+         [tries = 0](std::string_view to, unsigned flags) mutable {
+             return flags != 0 ? EINVAL : to.ends_with("/preferences.db") && ++tries == 1 ? EPERM : 0;
+         },
+         "Operation not permitted"},
     };
     for (const auto& [what, writeError, fault, cause] : cases) {
         SCOPED_TRACE(what);
