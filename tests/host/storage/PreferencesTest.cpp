@@ -951,9 +951,9 @@ TEST_F(DamagedPreferences, AReadThatTheDiskFailsIsDamageOnlyWhereItStaysAndTheFi
                      .times = failures};
         if (!swaps)
             renameFault = [](std::string_view, unsigned flags) { return flags != 0 ? EINVAL : 0; };
-        // At each rename, whether the store's name still names a file.
-        std::vector<bool> named;
-        beforeRename = [&] { named.push_back(exists(folder / "preferences.db")); };
+        // At each rename, whether the store's name still names a file, and how many syncs came before.
+        std::vector<std::pair<bool, size_t>> named;
+        beforeRename = [&] { named.emplace_back(exists(folder / "preferences.db"), synced.size()); };
         std::optional<Preferences> store;
         store.emplace(open());
         readFault = {};
@@ -975,7 +975,12 @@ TEST_F(DamagedPreferences, AReadThatTheDiskFailsIsDamageOnlyWhereItStaysAndTheFi
         EXPECT_EQ(inodeOf(folder / "preferences.db.unreadable-1"), inode);
         EXPECT_EQ(folder.read("preferences.db.unreadable-1"), sound);
         if (swaps) {
-            EXPECT_THAT(named, testing::Each(true));
+            ASSERT_EQ(named.size(), 2u);
+            EXPECT_TRUE(named[0].first && named[1].first);
+            // The swap lasts before the damaged file takes its second name.
+            EXPECT_THAT(std::vector(synced.begin() + static_cast<ptrdiff_t>(named[0].second),
+                                    synced.begin() + static_cast<ptrdiff_t>(named[1].second)),
+                        testing::Contains(holder));
         }
         EXPECT_EQ(synced.back(), holder) << "the names last";
         store->set(key(2), "the next save");
@@ -1028,8 +1033,14 @@ TEST_F(DamagedPreferences, AKillAtAnyChangeOfTheReplacementLeavesTheDamagedFileW
                 EXPECT_EQ(folder.read(name), damaged) << name;
             }
         }
-        // After the next start, the damaged file is set aside once, beside a sound store, and nothing else is left.
+        // After the next start, the damaged file is set aside once, beside a sound store, and nothing else is left;
+        // and the names last.
+        const bool setAside = exists(folder / "preferences.db.unreadable-1");
+        synced.clear();
         const Preferences store = open();
+        if (!setAside) {
+            EXPECT_THAT(synced, testing::Contains(canonical(folder.path()).string()));
+        }
         EXPECT_EQ(store.get(key(1)), game(1));
         EXPECT_EQ(store.get(key(2)), game(2));
         EXPECT_EQ(names(), (std::vector<std::string>{"preferences.db", "preferences.db.unreadable-1"}));
