@@ -21,7 +21,12 @@ int renamed(const fs::path& from, const fs::path& to, unsigned flags = 0) {
     return result == 0 ? 0 : errno;
 }
 
-/// Renames, never over another file.
+void fail(int error) {
+    throw std::system_error(error, std::generic_category());
+}
+
+} // namespace
+
 int renameApart(const fs::path& from, const fs::path& to) {
     const int error = renamed(from, to, RENAME_NOREPLACE);
     if (error != EINVAL && error != ENOSYS)
@@ -31,12 +36,6 @@ int renameApart(const fs::path& from, const fs::path& to) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(to, ignored)) ? EEXIST : renamed(from, to);
 }
-
-void fail(int error) {
-    throw std::system_error(error, std::generic_category());
-}
-
-} // namespace
 
 std::error_code sync(const fs::path& path) {
     const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -18,6 +18,9 @@ void makeFolders(const std::filesystem::path& folder);
 /// Whether every byte of the file reads from the disk.
 bool readsWhole(const std::filesystem::path& file);
 
+/// Renames, never over another file. Returns why it could not.
+int renameApart(const std::filesystem::path& from, const std::filesystem::path& to);
+
 /// Gives `from` the first free name `FILE.unreadable-N` beside `file`, never replacing another file. Throws
 /// std::system_error where it cannot.
 std::filesystem::path setAside(const std::filesystem::path& from, const std::filesystem::path& file);

@@ -1,5 +1,6 @@
 #include "host/storage/Preferences.h"
 
+#include <algorithm>
 #include <iterator>
 #include <system_error>
 #include <utility>
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 /// Kept slots are named up to this many, and counted beyond.
 constexpr size_t NAMED_SLOTS = 5;
 constexpr std::string_view FRESH = ".fresh-";
+constexpr std::string_view JOURNAL = "-journal";
 
 using Values = std::map<std::string, std::string, std::less<>>;
 
@@ -43,6 +45,14 @@ fs::path freshFor(const fs::path& file) {
     return file.string() + std::string(FRESH) + std::to_string(::getpid());
 }
 
+/// Where a link leads, through the links that it names, up to a name that is none.
+fs::path lastOfLinks(fs::path path) {
+    std::error_code error;
+    for (int hop = 0; hop < 40 && fs::is_symlink(fs::symlink_status(path, error)); ++hop)
+        path = (path.parent_path() / fs::read_symlink(path, error)).lexically_normal();
+    return path;
+}
+
 /// "slot 1", "slots 1 and 2", "slots 1, 2 and 3"; with `count`, many are counted: "39 slots".
 std::string slots(const std::set<int>& numbers, bool count) {
     if (count && numbers.size() > NAMED_SLOTS)
@@ -61,19 +71,28 @@ Preferences::Preferences(const fs::path& folder, SlotOf slotOf) : mSlotOf(std::m
     mFile = mFolder / "preferences.db";
     // Held while the database is looked for and read, and replaced if it cannot serve.
     const FolderLock lock(mFolder);
-    const bool there = lookFor();
+    bool there = lookFor();
+    const std::optional<FolderLock> beside = lockBeside();
+    const FolderLock& held = beside ? *beside : lock;
+    std::vector<fs::path> left = leftovers(held.held());
+    // Left where a kill came between the two renames that replace a file where the file system cannot swap them.
+    if (!there && !left.empty() && Files::renameApart(left.front(), mFile) == 0) {
+        left.erase(left.begin());
+        there = true;
+    }
     Found found;
     try {
         if (there)
-            found = readOrSalvage(mFile, lock.locks());
+            found = readOrSalvage(mFile, held.locks());
     } catch (const Sqlite::Error& error) {
         throw std::runtime_error(fmt::format("cannot read the saved games in {}: {}", mFile.string(), error.what()));
     }
-    settleLeftovers(there && found.fault == Fault::none, lock.held());
+    for (const fs::path& path : left)
+        settle(path, found.values, held.locks());
     keep(std::move(found));
     try {
         if (mFault != Fault::none)
-            replace(mStored, lock.locks());
+            replace(mStored, held.locks());
     } catch (const std::runtime_error& error) {
         // Left in its place, it gives its saves again to the next run, which may be able to write; and no save goes
         // into it, as the next one tries again to replace it.
@@ -105,10 +124,12 @@ bool Preferences::flush() {
             Files::makeFolders(mFolder);
             // A save that another player's replacement would set aside is not told done.
             const FolderLock lock(mFolder);
+            const std::optional<FolderLock> beside = lockBeside();
+            const bool locks = (beside ? *beside : lock).locks();
             if (mDamaged)
-                replaceOrJoin(changes, lock.locks());
+                replaceOrJoin(changes, locks);
             else
-                write(mFile, changes, lock.locks());
+                write(mFile, changes, locks);
         } catch (const std::runtime_error& error) {
             Log::tellPlayer(fmt::format("Cannot write {}: {}", mFile.string(), error.what()));
             return false;
@@ -145,8 +166,7 @@ bool Preferences::lookFor() {
     // A player who keeps the saves elsewhere keeps the link, and a drive that is not there now may be later.
     fs::path target = fs::canonical(mFile, error);
     if (error == std::errc::no_such_file_or_directory)
-        throw cannotRead(
-            fmt::format("it is a link to {}, which is not there", fs::read_symlink(mFile, error).string()));
+        throw cannotRead(fmt::format("it is a link to {}, which is not there", lastOfLinks(mFile).string()));
     if (error)
         throw cannotRead(error.message());
     mFile = std::move(target);
@@ -162,34 +182,56 @@ void Preferences::keep(Found&& found) {
     }
 }
 
-/// Removes, or sets aside, what players killed while they replaced the database left. Beside one that serves, such a
-/// file is the one that a fresh database took the place of, as no fresh one is written while it serves; beside any
-/// other, it is a fresh one not done. Only under the folder's lock is no other player at work on one, and only its
-/// own number where there is none.
-void Preferences::settleLeftovers(bool sound, bool locked) const {
+/// Where the store is a link to another folder's file, that folder's lock: its players take turns under it.
+std::optional<FolderLock> Preferences::lockBeside() const {
+    std::error_code error;
+    if (fs::equivalent(mFile.parent_path(), mFolder, error) || error)
+        return std::nullopt;
+    return std::optional<FolderLock>(std::in_place, mFile.parent_path());
+}
+
+/// The fresh files that players killed while they replaced the database left and that were done; those that were not,
+/// whose journals are still there, are removed. Only under the folder's lock is no other player at work on one, and
+/// only this process's own number where there is none.
+std::vector<fs::path> Preferences::leftovers(bool locked) const {
     const std::string own = freshFor(mFile).filename().string();
     const std::string prefix = mFile.filename().string() + std::string(FRESH);
-    std::vector<fs::path> left;
+    std::vector<fs::path> left, journals;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(mFile.parent_path(), error)) {
         const std::string name = entry.path().filename().string();
-        if (locked ? name.starts_with(prefix) : name == own)
-            left.push_back(entry.path());
+        if (locked ? name.starts_with(prefix) : name == own || name == own + std::string(JOURNAL))
+            (name.ends_with(JOURNAL) ? journals : left).push_back(entry.path());
     }
-    for (const fs::path& path : left) {
-        if (!sound) {
-            fs::remove(path, error);
-            continue;
+    for (const fs::path& journal : journals) {
+        // The file first, so that none is ever left without the journal that says it was not done.
+        const fs::path fresh = journal.string().substr(0, journal.string().size() - JOURNAL.size());
+        fs::remove(fresh, error);
+        fs::remove(journal, error);
+        std::erase(left, fresh);
+    }
+    return left;
+}
+
+/// A fresh file done that a kill left. Where the store holds all that it holds, it is one that was never swapped in,
+/// and is removed; any other is a file that a fresh one took the place of, and is set aside.
+void Preferences::settle(const fs::path& left, const Values& stored, bool locks) const {
+    try {
+        const Found found = read(left, locks);
+        std::error_code error;
+        if (found.fault == Fault::none && std::ranges::all_of(found.values, [&](const auto& row) {
+                const auto kept = stored.find(row.first);
+                return kept != stored.end() && kept->second == row.second;
+            })) {
+            fs::remove(left, error);
+            return;
         }
-        try {
-            const fs::path aside = Files::setAside(path, mFile);
-            (void)Files::sync(mFile.parent_path());
-            Log::tellPlayer(fmt::format("The old file of the saved games in {}, which a fresh one replaced, is kept "
-                                        "as {}",
-                                        mFile.parent_path().string(), aside.filename().string()));
-        } catch (const std::system_error&) {
-            // Tried again at the next start.
-        }
+        const fs::path aside = Files::setAside(left, mFile);
+        (void)Files::sync(mFile.parent_path());
+        Log::tellPlayer(fmt::format("The old file of the saved games in {}, which a fresh one replaced, is kept as {}",
+                                    mFile.parent_path().string(), aside.filename().string()));
+    } catch (const std::runtime_error&) {
+        // Tried again at the next start.
     }
 }
 
@@ -220,13 +262,16 @@ void Preferences::replace(const Values& values, bool locks) {
     const fs::path fresh = freshFor(mFile);
     Files::Replaced replaced;
     std::error_code ignored;
+    // One that could not be settled holds what may be another file's only copy.
+    if (fs::exists(fresh, ignored))
+        throw std::system_error(std::make_error_code(std::errc::file_exists));
     try {
         write(fresh, values, locks);
         replaced = Files::replace(fresh, mFile);
     } catch (const Sqlite::Error& error) {
         // With its journal, which a write that spilled its pages before it failed leaves.
         fs::remove(fresh, ignored);
-        fs::remove(fresh.string() + "-journal", ignored);
+        fs::remove(fresh.string() + std::string(JOURNAL), ignored);
         throw std::runtime_error(error.cause());
     } catch (const std::runtime_error&) {
         fs::remove(fresh, ignored);
@@ -270,6 +315,9 @@ std::string Preferences::damage(bool forThisRun) const {
         if (const std::optional<int> slot = mSlotOf ? mSlotOf(key) : std::nullopt; slot && !kept.contains(*slot))
             lost.insert(*slot);
     }
+    // Of a file that could not be written, everything was read.
+    if (mFault == Fault::unwritable)
+        return kept.empty() ? "" : fmt::format(": kept {}{}", slots(kept, true), forThisRun ? " for this run" : "");
     if (mStored.empty() && lost.empty())
         return ": nothing could be read";
     if (kept.empty() && lost.empty())

@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "host/storage/FolderLock.h"
 #include "host/storage/Reading.h"
 #include "host/storage/Salvage.h"
 
@@ -45,7 +47,9 @@ private:
     const std::string* find(std::string_view key) const;
     bool lookFor();
     void keep(Found&& found);
-    void settleLeftovers(bool sound, bool locked) const;
+    std::optional<FolderLock> lockBeside() const;
+    std::vector<std::filesystem::path> leftovers(bool locked) const;
+    void settle(const std::filesystem::path& left, const Values& stored, bool locks) const;
     void replaceOrJoin(const Values& changes, bool locks);
     void replace(const Values& values, bool locks);
     std::string head(bool replaced) const;

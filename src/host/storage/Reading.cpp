@@ -6,7 +6,6 @@
 #include "host/storage/Sqlite.h"
 
 namespace Tavek::Host {
-namespace {
 
 namespace fs = std::filesystem;
 
@@ -40,8 +39,6 @@ Found read(const fs::path& file, bool locks) {
         return {.fault = Fault::damaged};
     }
 }
-
-} // namespace
 
 Found readOrSalvage(const fs::path& file, bool locks) {
     Found found = read(file, locks);

@@ -22,6 +22,10 @@ struct Found {
     Salvage::Losses lost;
 };
 
+/// Every row of a database that can serve as it is, or why it cannot; nothing is salvaged. Throws Sqlite::Error where
+/// the file may be sound but cannot be read now.
+Found read(const std::filesystem::path& file, bool locks);
+
 /// Every row of a database that can serve as it is; of any other, what still reads, and why it cannot serve. An empty
 /// file is an empty store, as a first save that was cut short leaves it. Throws Sqlite::Error where the file may be
 /// sound but cannot be read now.

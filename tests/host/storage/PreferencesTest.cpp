@@ -40,6 +40,8 @@ std::function<int(std::string_view to, unsigned flags)> renameFault;
 /// first bytes, and of every question whether a folder or a file named `preferences.db` may be written.
 int lockError = 0;
 int fileLockError = 0;
+/// Where a test sets it, a folder below which no lock can be taken.
+std::string locklessFolder;
 int readError = 0;
 int writableError = 0;
 int storeWritableError = 0;
@@ -125,9 +127,13 @@ extern "C" int renameat2(int, const char* from, int, const char* to, unsigned fl
     return renamed(from, to, flags);
 }
 
+bool lockless(int handle) {
+    return !locklessFolder.empty() && pathOf(handle).starts_with(locklessFolder);
+}
+
 extern "C" int flock(int handle, int operation) noexcept {
-    if (lockError != 0) {
-        errno = lockError;
+    if (lockError != 0 || lockless(handle)) {
+        errno = lockError != 0 ? lockError : ENOLCK;
         return -1;
     }
     return static_cast<int>(::syscall(SYS_flock, handle, operation));
@@ -138,8 +144,8 @@ extern "C" int fcntl64(int handle, int command, ...) {
     va_start(rest, command);
     void* argument = va_arg(rest, void*);
     va_end(rest);
-    if (fileLockError != 0 && (command == F_SETLK || command == F_SETLKW || command == F_GETLK)) {
-        errno = fileLockError;
+    if ((fileLockError != 0 || lockless(handle)) && (command == F_SETLK || command == F_SETLKW || command == F_GETLK)) {
+        errno = fileLockError != 0 ? fileLockError : ENOLCK;
         return -1;
     }
     return static_cast<int>(::syscall(SYS_fcntl, handle, command, argument));
@@ -386,13 +392,17 @@ TEST(Preferences, AFirstSaveMakesEveryFolderOnTheWayLast) {
 TEST(Preferences, EveryDamagedDatabaseIsSetAsideUnderANameOfItsOwn) {
     const TempFolder folder;
     const ToldLines told;
+    // Where the file system can neither swap two files nor refuse to replace one, as well, for the last.
     for (const char* damage : {"the first file that is no database", "the second file that is no database", "x"}) {
+        if (*damage == 'x')
+            renameFault = [](std::string_view, unsigned flags) { return flags != 0 ? EINVAL : 0; };
         folder.write("preferences.db", damage);
         Preferences store(folder.path());
         EXPECT_FALSE(store.has("slot"));
         store.set("slot", "value");
         EXPECT_TRUE(store.flush());
     }
+    renameFault = {};
     EXPECT_EQ(Preferences(folder.path()).get("slot"), "value");
     EXPECT_EQ(asText(folder.read("preferences.db.unreadable-1")), "the first file that is no database");
     EXPECT_EQ(asText(folder.read("preferences.db.unreadable-2")), "the second file that is no database");
@@ -451,6 +461,7 @@ protected:
         beforeUnlink = {};
         lockError = fileLockError = readError = writableError = storeWritableError = 0;
         writeOpenError = journalOpenError = freshWriteError = lookError = 0;
+        locklessFolder.clear();
         readFault = {};
     }
 
@@ -847,7 +858,7 @@ TEST_F(DamagedPreferences, AReplacementThatFailsLeavesTheDamagedFileInItsPlaceAn
     }
 }
 
-TEST_F(DamagedPreferences, ADamagedFileThatCannotTakeItsSecondNameKeepsTheFreshOnesUntilTheNextStart) {
+TEST_F(DamagedPreferences, ADamagedFileThatCannotTakeItsSecondNameKeepsTheFreshOnesUntilAStartCanGiveIt) {
     const Bytes damaged = zero(pageOfTheGameOnly());
     renameFault = [](std::string_view to, unsigned) {
         return to.find(".unreadable-") != std::string_view::npos ? EIO : 0;
@@ -859,14 +870,26 @@ TEST_F(DamagedPreferences, ADamagedFileThatCannotTakeItsSecondNameKeepsTheFreshO
                                                   "1; the damaged file is kept as {}",
                                                   folder.path().string(), fresh)});
     EXPECT_EQ(folder.read(fresh), damaged);
+    // While it still cannot, no fresh file is written into it, though the store is damaged in turn.
+    const Bytes again = zero(pageOfTheGameOnly(1));
+    renameFault = [](std::string_view to, unsigned) {
+        return to.find(".unreadable-") != std::string_view::npos ? EIO : 0;
+    };
+    EXPECT_FALSE(open().has(key(1)));
+    renameFault = {};
+    EXPECT_THAT(told.lines.back(), testing::EndsWith("until a save can write a fresh one: File exists"));
+    EXPECT_EQ(folder.read(fresh), damaged);
+    EXPECT_EQ(folder.read("preferences.db"), again);
+    told.lines.clear();
 
     const Preferences store = open();
     EXPECT_EQ(store.get(key(2)), game(2));
-    EXPECT_EQ(told.lines.back(), fmt::format("The old file of the saved games in {}, which a fresh one replaced, is "
-                                             "kept as preferences.db.unreadable-1",
-                                             folder.path().string()));
+    EXPECT_EQ(told.lines.front(), fmt::format("The old file of the saved games in {}, which a fresh one replaced, is "
+                                              "kept as preferences.db.unreadable-1",
+                                              folder.path().string()));
     EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+    EXPECT_EQ(folder.read("preferences.db.unreadable-2"), again);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);
 }
 
 /// A number as a cell writes it: seven bits a byte, the highest first, each byte but the last with its top bit set.
@@ -1000,60 +1023,127 @@ TEST_F(DamagedPreferences, AKillAtAnyChangeOfTheReplacementLeavesTheDamagedFileW
         std::ranges::sort(found);
         return found;
     };
-    bool finished = false;
-    for (int change = 1; !finished; ++change) {
-        SCOPED_TRACE(change);
-        ASSERT_LT(change, 1000) << "the replacement never ends";
+    // Also where the file system cannot swap two files: then the name is empty between two renames.
+    for (const bool swaps : {true, false}) {
+        bool finished = false;
+        for (int change = 1; !finished; ++change) {
+            SCOPED_TRACE(fmt::format("{}, killed at change {}", swaps ? "swapped" : "renamed", change));
+            ASSERT_LT(change, 1000) << "the replacement never ends";
+            emptyFolder();
+            folder.write("preferences.db", damaged);
+            const pid_t player = fork();
+            ASSERT_GE(player, 0);
+            if (player == 0) {
+                if (!swaps)
+                    renameFault = [](std::string_view, unsigned flags) { return flags != 0 ? EINVAL : 0; };
+                killAtChange = change;
+                open();
+                _exit(0);
+            }
+            int status = 0;
+            waitpid(player, &status, 0);
+            finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            ASSERT_TRUE(finished || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) << "status " << status;
+
+            // The damaged file or the fresh one in its place, and the damaged file whole under every name of a
+            // set-aside.
+            const bool named = exists(folder / "preferences.db");
+            EXPECT_TRUE(named || !swaps);
+            if (named && folder.read("preferences.db") != damaged) {
+                Sqlite::Database inPlace(folder / "preferences.db");
+                Sqlite::Statement check = inPlace.prepare("PRAGMA integrity_check(1)");
+                EXPECT_TRUE(check.step() && check.text(0) == "ok");
+                const std::string second = key(1);
+                Sqlite::Statement kept = inPlace.prepare("SELECT value FROM preferences WHERE key = ?");
+                kept.bind(1, second);
+                EXPECT_TRUE(kept.step() && kept.text(0) == game(1));
+            }
+            for (const std::string& name : names()) {
+                if (name.find("unreadable") != std::string::npos) {
+                    EXPECT_EQ(folder.read(name), damaged) << name;
+                }
+            }
+            // After the next start, the damaged file is set aside once, beside a sound store, and nothing else is left;
+            // and the names last.
+            const bool setAside = exists(folder / "preferences.db.unreadable-1");
+            synced.clear();
+            const Preferences store = open();
+            if (!setAside) {
+                EXPECT_THAT(synced, testing::Contains(canonical(folder.path()).string()));
+            }
+            EXPECT_EQ(store.get(key(1)), game(1));
+            EXPECT_EQ(store.get(key(2)), game(2));
+            EXPECT_EQ(names(), (std::vector<std::string>{"preferences.db", "preferences.db.unreadable-1"}));
+            EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
+        }
+    }
+}
+
+TEST_F(DamagedPreferences, AFreshFileThatAKillLeftIsSetAsideUnlessTheStoreHoldsAllThatItHolds) {
+    const Bytes sound = folder.read("preferences.db");
+    const Bytes damaged = zero(pageOfTheGameOnly());
+    const struct Case {
+        const char* what;
+        // The rename at which the replacement is killed.
+        unsigned killedAt;
+        // Faults of the run that was killed.
+        std::function<void()> before;
+        // What befalls the store before the next start.
+        std::function<void()> after;
+        bool setAside;
+    } cases[] = {
+        // As where it was told damaged by a disk's fault that has passed, or could not be written until its owner let
+        // it be: the fresh file holds nothing that the store does not.
+        {"a fresh file done but never swapped in, beside a store that reads sound now", RENAME_EXCHANGE,
+         [&] { writeOpenError = storeWritableError = EACCES; }, [] {}, false},
+        // The damaged file under the fresh one's name, beside a store that a bad disk spoilt in turn.
+        {"the damaged file swapped out, beside a store damaged anew", RENAME_NOREPLACE, [] {},
+         [&] { zero(pageOfTheGameOnly(1)); }, true},
+    };
+    for (const auto& [what, killedAt, before, after, setAside] : cases) {
+        SCOPED_TRACE(what);
         emptyFolder();
-        folder.write("preferences.db", damaged);
+        folder.write("preferences.db", setAside ? damaged : sound);
         const pid_t player = fork();
         ASSERT_GE(player, 0);
         if (player == 0) {
-            killAtChange = change;
+            before();
+            renameFault = [&](std::string_view, unsigned flags) {
+                if (flags == killedAt)
+                    std::raise(SIGKILL);
+                return 0;
+            };
             open();
             _exit(0);
         }
         int status = 0;
         waitpid(player, &status, 0);
-        finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        ASSERT_TRUE(finished || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) << "status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        after();
 
-        // The damaged file or the fresh one in its place, and the damaged file whole under every name of a set-aside.
-        if (folder.read("preferences.db") != damaged) {
-            Sqlite::Database inPlace(folder / "preferences.db");
-            Sqlite::Statement check = inPlace.prepare("PRAGMA integrity_check(1)");
-            EXPECT_TRUE(check.step() && check.text(0) == "ok");
-            const std::string second = key(1);
-            Sqlite::Statement kept = inPlace.prepare("SELECT value FROM preferences WHERE key = ?");
-            kept.bind(1, second);
-            EXPECT_TRUE(kept.step() && kept.text(0) == game(1));
-        }
-        for (const std::string& name : names()) {
-            if (name.find("unreadable") != std::string::npos) {
-                EXPECT_EQ(folder.read(name), damaged) << name;
-            }
-        }
-        // After the next start, the damaged file is set aside once, beside a sound store, and nothing else is left;
-        // and the names last.
-        const bool setAside = exists(folder / "preferences.db.unreadable-1");
-        synced.clear();
         const Preferences store = open();
-        if (!setAside) {
-            EXPECT_THAT(synced, testing::Contains(canonical(folder.path()).string()));
-        }
-        EXPECT_EQ(store.get(key(1)), game(1));
         EXPECT_EQ(store.get(key(2)), game(2));
-        EXPECT_EQ(names(), (std::vector<std::string>{"preferences.db", "preferences.db.unreadable-1"}));
-        EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
+        bool found = false;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            found |= folder.read(entry.path().filename()) == damaged;
+        EXPECT_EQ(found, setAside) << "the damaged file";
+        if (!setAside) {
+            EXPECT_THAT(told.lines, testing::IsEmpty());
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+        }
     }
 }
 
 TEST_F(DamagedPreferences, AFreshFileLeftByAKilledPlayerIsNeverMergedInAndIsRemovedUnderTheLock) {
     const Bytes damaged = zero(pageOfTheGameOnly());
-    // As a run killed while it replaced the damaged file leaves it: of this process's number, as in a container every
-    // run may have the same, or of another's.
+    // As a run killed while it wrote its fresh file leaves it, with the journal of its write: of this process's
+    // number, as in a container every run may have the same, or of another's.
     const std::string own = fmt::format("preferences.db.fresh-{}", ::getpid());
     const std::string other = "preferences.db.fresh-999999999";
+    const auto leave = [&](const std::string& name, std::string_view bytes) {
+        folder.write(name, bytes);
+        folder.write(name + "-journal", "");
+    };
     // Also where the file system has no locks.
     for (const int error : {0, ENOLCK}) {
         SCOPED_TRACE(error);
@@ -1062,7 +1152,8 @@ TEST_F(DamagedPreferences, AFreshFileLeftByAKilledPlayerIsNeverMergedInAndIsRemo
         Sqlite::Database(folder / own)
             .execute("CREATE TABLE preferences(key TEXT PRIMARY KEY, value TEXT);"
                      "INSERT INTO preferences VALUES('made up', 'never told saved')");
-        folder.write(other, "another player's");
+        folder.write(own + "-journal", "");
+        leave(other, "another player's");
         lockError = error;
         {
             Preferences store = open();
@@ -1074,17 +1165,19 @@ TEST_F(DamagedPreferences, AFreshFileLeftByAKilledPlayerIsNeverMergedInAndIsRemo
         lockError = 0;
         EXPECT_EQ(told.lines, std::vector{line("kept slots 2 and 3, lost slot 1")});
         EXPECT_FALSE(exists(folder / own));
+        EXPECT_FALSE(exists(folder / (own + "-journal")));
         // Only under the lock is it sure that no other player is writing one.
         EXPECT_EQ(exists(folder / other), error == ENOLCK);
+        EXPECT_EQ(exists(folder / (other + "-journal")), error == ENOLCK);
         const Preferences reopened = open();
         EXPECT_FALSE(reopened.has("made up"));
         EXPECT_EQ(reopened.get(key(0)), "the next save");
     }
     // Also where the store itself is not there.
     emptyFolder();
-    folder.write(other, "another player's");
+    leave(other, "another player's");
     EXPECT_FALSE(open().has("made up"));
-    EXPECT_FALSE(exists(folder / other));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0);
 }
 
 TEST_F(DamagedPreferences, WhereTheFileSystemHasNoLocksSavesLastAndTheNextStartReadsThem) {
@@ -1099,6 +1192,21 @@ TEST_F(DamagedPreferences, WhereTheFileSystemHasNoLocksSavesLastAndTheNextStartR
     const Preferences store = open();
     EXPECT_EQ(store.get(key(0)), "the next save");
     EXPECT_EQ(store.get(key(1)), game(1));
+    EXPECT_THAT(told.lines, testing::IsEmpty());
+}
+
+TEST_F(DamagedPreferences, WhereOnlyTheFolderOfTheFileThatALinkNamesHasNoLocksSavesLastToo) {
+    const TempFolder elsewhere;
+    rename(folder / "preferences.db", elsewhere / "saves.db");
+    create_symlink(elsewhere / "saves.db", folder / "preferences.db");
+    locklessFolder = canonical(elsewhere.path()).string();
+    {
+        Preferences store = open();
+        EXPECT_EQ(store.get(key(2)), game(2));
+        store.set(key(0), "the next save");
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_EQ(open().get(key(0)), "the next save");
     EXPECT_THAT(told.lines, testing::IsEmpty());
 }
 
@@ -1127,9 +1235,10 @@ TEST_F(DamagedPreferences, ALinkStaysAndTheDamagedFileThatItNamesIsReplacedWhere
 TEST(Preferences, ALinkToNothingEndsTheStartSayingWhereItPointsAndNothingIsMadeThere) {
     const TempFolder folder;
     const ToldLines told;
-    // As a drive that is not there now.
+    // As a drive that is not there now, through a link of a link.
     const std::filesystem::path nowhere = folder / "drive/saves.db";
-    create_symlink(nowhere, folder / "preferences.db");
+    create_symlink(nowhere, folder / "link.db");
+    create_symlink("link.db", folder / "preferences.db");
     EXPECT_THAT([&] { Preferences{folder.path()}; },
                 testing::ThrowsMessage<std::runtime_error>(
                     fmt::format("cannot read the saved games in {}: it is a link to {}, which is not there",
@@ -1156,6 +1265,15 @@ TEST_F(DamagedPreferences, AFileThatThePlayerMayNotWriteIsReplacedAndSaidSoWithE
     store->set(key(0), "the next save");
     EXPECT_TRUE(store->flush());
     EXPECT_EQ(open().get(key(0)), "the next save");
+
+    // Of one that holds no saved game, all was read too.
+    saveAnew({{"settings", "kept"}});
+    writeOpenError = storeWritableError = EACCES;
+    EXPECT_EQ(open().get("settings"), "kept");
+    writeOpenError = storeWritableError = 0;
+    EXPECT_EQ(told.lines, std::vector{fmt::format("The saved games in {} could not be written, so a fresh file took "
+                                                  "their place; the old file is kept as preferences.db.unreadable-1",
+                                                  folder.path().string())});
 }
 
 TEST(Preferences, ASaveMakesTheRemovalOfItsJournalLast) {
