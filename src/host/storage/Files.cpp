@@ -104,8 +104,9 @@ Replaced replace(const fs::path& fresh, const fs::path& file) {
         if (const int moved = renameApart(fresh, file))
             fail(moved);
     } else if (error == EINVAL || error == ENOSYS) {
-        // Where the file system cannot swap two files, the name is empty between the two renames; every player looks
-        // for the file only under the folder's lock.
+        // Where the file system cannot swap two files, the name is empty between the two renames: every player
+        // looks for the file only under the folder's lock, and where a kill comes between them, the next start puts
+        // the fresh one in its place.
         replaced.aside = setAside(file, file);
         if (const int moved = renamed(fresh, file)) {
             (void)renamed(*replaced.aside, file);

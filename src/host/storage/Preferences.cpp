@@ -71,15 +71,25 @@ Preferences::Preferences(const fs::path& folder, SlotOf slotOf) : mSlotOf(std::m
     mFile = mFolder / "preferences.db";
     // Held while the database is looked for and read, and replaced if it cannot serve.
     const FolderLock lock(mFolder);
+    const fs::path named = mFile;
     bool there = lookFor();
     const std::optional<FolderLock> beside = lockBeside();
     const FolderLock& held = beside ? *beside : lock;
-    std::vector<fs::path> left = leftovers(held.held());
-    // Left where a kill came between the two renames that replace a file where the file system cannot swap them.
-    if (!there && !left.empty() && Files::renameApart(left.front(), mFile) == 0) {
-        left.erase(left.begin());
-        there = true;
+    std::vector<fs::path> left = leftovers(held.held(), held.held());
+    // Left where a kill came between the two renames that replace a file where the file system cannot swap them. An
+    // empty name holds no player's saves, so without locks any player's will do.
+    if (!there) {
+        const std::vector<fs::path> done = held.held() ? left : leftovers(true, false);
+        if (!done.empty() && Files::renameApart(done.front(), mFile) == 0) {
+            std::erase(left, done.front());
+            there = true;
+        }
     }
+    // A drive that is not there now may be later.
+    if (!there && mFile != named)
+        throw std::runtime_error(
+            fmt::format("cannot read the saved games in {}: it is a link to {}, which is not there", named.string(),
+                        mFile.string()));
     Found found;
     try {
         if (there)
@@ -88,7 +98,7 @@ Preferences::Preferences(const fs::path& folder, SlotOf slotOf) : mSlotOf(std::m
         throw std::runtime_error(fmt::format("cannot read the saved games in {}: {}", mFile.string(), error.what()));
     }
     for (const fs::path& path : left)
-        settle(path, found.values, held.locks());
+        settle(path, there && found.fault == Fault::none ? &found.values : nullptr, held.locks());
     keep(std::move(found));
     try {
         if (mFault != Fault::none)
@@ -163,10 +173,12 @@ bool Preferences::lookFor() {
         throw cannotRead(error.message());
     if (!fs::is_symlink(status))
         return true;
-    // A player who keeps the saves elsewhere keeps the link, and a drive that is not there now may be later.
+    // A player who keeps the saves elsewhere keeps the link.
     fs::path target = fs::canonical(mFile, error);
-    if (error == std::errc::no_such_file_or_directory)
-        throw cannotRead(fmt::format("it is a link to {}, which is not there", lastOfLinks(mFile).string()));
+    if (error == std::errc::no_such_file_or_directory) {
+        mFile = lastOfLinks(mFile);
+        return false;
+    }
     if (error)
         throw cannotRead(error.message());
     mFile = std::move(target);
@@ -190,39 +202,44 @@ std::optional<FolderLock> Preferences::lockBeside() const {
     return std::optional<FolderLock>(std::in_place, mFile.parent_path());
 }
 
-/// The fresh files that players killed while they replaced the database left and that were done; those that were not,
-/// whose journals are still there, are removed. Only under the folder's lock is no other player at work on one, and
-/// only this process's own number where there is none.
-std::vector<fs::path> Preferences::leftovers(bool locked) const {
+/// The fresh files that players killed while they replaced the database left and that were done: every player's, or
+/// only those of this process's number, as where the folder has no locks the others may be at work on theirs. Under
+/// the folder's lock, those that were not done, whose journals are still there, are removed, and this process's own
+/// also without.
+std::vector<fs::path> Preferences::leftovers(bool everyones, bool locked) const {
     const std::string own = freshFor(mFile).filename().string();
     const std::string prefix = mFile.filename().string() + std::string(FRESH);
     std::vector<fs::path> left, journals;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(mFile.parent_path(), error)) {
         const std::string name = entry.path().filename().string();
-        if (locked ? name.starts_with(prefix) : name == own || name == own + std::string(JOURNAL))
+        if (everyones ? name.starts_with(prefix) : name == own || name == own + std::string(JOURNAL))
             (name.ends_with(JOURNAL) ? journals : left).push_back(entry.path());
     }
     for (const fs::path& journal : journals) {
-        // The file first, so that none is ever left without the journal that says it was not done.
         const fs::path fresh = journal.string().substr(0, journal.string().size() - JOURNAL.size());
-        fs::remove(fresh, error);
-        fs::remove(journal, error);
         std::erase(left, fresh);
+        // The file first, so that none is ever left without the journal that says it was not done.
+        if (locked || fresh.filename() == own) {
+            fs::remove(fresh, error);
+            fs::remove(journal, error);
+        }
     }
     return left;
 }
 
-/// A fresh file done that a kill left. Where the store holds all that it holds, it is one that was never swapped in,
-/// and is removed; any other is a file that a fresh one took the place of, and is set aside.
-void Preferences::settle(const fs::path& left, const Values& stored, bool locks) const {
+/// A fresh file done that a kill left, beside the store's rows where the store serves. One that reads sound beside a
+/// store that does not is a fresh file never swapped in, and so is one whose every row the store holds: either is
+/// removed. Any other is a file that a fresh one took the place of, and is set aside.
+void Preferences::settle(const fs::path& left, const Values* stored, bool locks) const {
     try {
         const Found found = read(left, locks);
+        const auto held = [&](const auto& row) {
+            const auto kept = stored->find(row.first);
+            return kept != stored->end() && kept->second == row.second;
+        };
         std::error_code error;
-        if (found.fault == Fault::none && std::ranges::all_of(found.values, [&](const auto& row) {
-                const auto kept = stored.find(row.first);
-                return kept != stored.end() && kept->second == row.second;
-            })) {
+        if (found.fault == Fault::none && (!stored || std::ranges::all_of(found.values, held))) {
             fs::remove(left, error);
             return;
         }
@@ -315,9 +332,9 @@ std::string Preferences::damage(bool forThisRun) const {
         if (const std::optional<int> slot = mSlotOf ? mSlotOf(key) : std::nullopt; slot && !kept.contains(*slot))
             lost.insert(*slot);
     }
-    // Of a file that could not be written, everything was read.
-    if (mFault == Fault::unwritable)
-        return kept.empty() ? "" : fmt::format(": kept {}{}", slots(kept, true), forThisRun ? " for this run" : "");
+    // Of a file that could not be written, all that is not named lost was read.
+    if (mFault == Fault::unwritable && kept.empty() && lost.empty() && !mLost.unnamed)
+        return "";
     if (mStored.empty() && lost.empty())
         return ": nothing could be read";
     if (kept.empty() && lost.empty())

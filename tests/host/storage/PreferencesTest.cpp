@@ -1079,41 +1079,62 @@ TEST_F(DamagedPreferences, AKillAtAnyChangeOfTheReplacementLeavesTheDamagedFileW
     }
 }
 
-TEST_F(DamagedPreferences, AFreshFileThatAKillLeftIsSetAsideUnlessTheStoreHoldsAllThatItHolds) {
+TEST_F(DamagedPreferences, AFreshFileThatAKillLeftIsSetAsideOnlyWhereItMayBeTheFileThatAFreshOneReplaced) {
     const Bytes sound = folder.read("preferences.db");
     const Bytes damaged = zero(pageOfTheGameOnly());
+    // Kills the run at the rename with these flags.
+    const auto killAt = [](unsigned flags) {
+        renameFault = [=](std::string_view, unsigned given) {
+            if (given == flags)
+                std::raise(SIGKILL);
+            return 0;
+        };
+    };
     const struct Case {
         const char* what;
-        // The rename at which the replacement is killed.
-        unsigned killedAt;
-        // Faults of the run that was killed.
-        std::function<void()> before;
+        bool startsSound;
+        // The run that is killed.
+        std::function<void()> killed;
         // What befalls the store before the next start.
         std::function<void()> after;
-        bool setAside;
+        // Whether the damaged file is set aside after the next start, and the folder's files then.
+        bool damagedKept;
+        size_t files;
     } cases[] = {
         // As where it was told damaged by a disk's fault that has passed, or could not be written until its owner let
         // it be: the fresh file holds nothing that the store does not.
-        {"a fresh file done but never swapped in, beside a store that reads sound now", RENAME_EXCHANGE,
-         [&] { writeOpenError = storeWritableError = EACCES; }, [] {}, false},
+        {"a fresh file done but never swapped in, beside a store that reads sound now", true,
+         [&] {
+             writeOpenError = storeWritableError = EACCES;
+             killAt(RENAME_EXCHANGE);
+             open();
+         },
+         [] {}, false, 1},
+        // Beside the damaged store, which is set aside once.
+        {"a fresh file with a save never told done, killed before its swap", false,
+         [&] {
+             std::optional<Preferences> store = openWhereNoFreshFileFits();
+             killAt(RENAME_EXCHANGE);
+             store->set(key(0), "never told done");
+             (void)store->flush();
+         },
+         [] {}, true, 2},
         // The damaged file under the fresh one's name, beside a store that a bad disk spoilt in turn.
-        {"the damaged file swapped out, beside a store damaged anew", RENAME_NOREPLACE, [] {},
-         [&] { zero(pageOfTheGameOnly(1)); }, true},
+        {"the damaged file swapped out, beside a store damaged anew", false,
+         [&] {
+             killAt(RENAME_NOREPLACE);
+             open();
+         },
+         [&] { zero(pageOfTheGameOnly(1)); }, true, 3},
     };
-    for (const auto& [what, killedAt, before, after, setAside] : cases) {
+    for (const auto& [what, startsSound, killed, after, damagedKept, files] : cases) {
         SCOPED_TRACE(what);
         emptyFolder();
-        folder.write("preferences.db", setAside ? damaged : sound);
+        folder.write("preferences.db", startsSound ? sound : damaged);
         const pid_t player = fork();
         ASSERT_GE(player, 0);
         if (player == 0) {
-            before();
-            renameFault = [&](std::string_view, unsigned flags) {
-                if (flags == killedAt)
-                    std::raise(SIGKILL);
-                return 0;
-            };
-            open();
+            killed();
             _exit(0);
         }
         int status = 0;
@@ -1123,14 +1144,44 @@ TEST_F(DamagedPreferences, AFreshFileThatAKillLeftIsSetAsideUnlessTheStoreHoldsA
 
         const Preferences store = open();
         EXPECT_EQ(store.get(key(2)), game(2));
+        EXPECT_FALSE(store.has(key(0)) && store.get(key(0)) == "never told done");
         bool found = false;
         for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
             found |= folder.read(entry.path().filename()) == damaged;
-        EXPECT_EQ(found, setAside) << "the damaged file";
-        if (!setAside) {
-            EXPECT_THAT(told.lines, testing::IsEmpty());
-            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
-        }
+        EXPECT_EQ(found, damagedKept) << "the damaged file";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), files);
+        // Told only where a fresh file did take the place of another.
+        EXPECT_EQ(
+            std::ranges::count_if(told.lines, [](const std::string& told) { return told.starts_with("The old"); }),
+            files == 3 ? 1 : 0);
+    }
+}
+
+TEST_F(DamagedPreferences, AFreshFileDoneWhereTheNameIsEmptyTakesItsPlaceThroughALinkAndWithoutLocks) {
+    const Bytes sound = folder.read("preferences.db");
+    const Bytes damaged = zero(pageOfTheGameOnly());
+    const TempFolder elsewhere;
+    // As a kill between the two renames that replace a file where the file system cannot swap two files leaves it, of
+    // another run.
+    for (const bool link : {true, false}) {
+        SCOPED_TRACE(link ? "through a link" : "without locks");
+        emptyFolder();
+        const TempFolder& holder = link ? elsewhere : folder;
+        const std::filesystem::path file = holder / (link ? "saves.db" : "preferences.db");
+        holder.write(file.filename().string() + ".unreadable-1", damaged);
+        holder.write(file.filename().string() + ".fresh-999999999", sound);
+        if (link)
+            create_symlink(file, folder / "preferences.db");
+        else
+            lockError = fileLockError = ENOLCK;
+        const Preferences store = open();
+        lockError = fileLockError = 0;
+        EXPECT_EQ(store.get(key(0)), game(0));
+        EXPECT_EQ(holder.read(file.filename()), sound);
+        EXPECT_EQ(holder.read(file.filename().string() + ".unreadable-1"), damaged);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(holder.path()), {}), 2);
+        EXPECT_EQ(is_symlink(folder / "preferences.db"), link);
+        EXPECT_THAT(told.lines, testing::IsEmpty());
     }
 }
 
@@ -1265,6 +1316,14 @@ TEST_F(DamagedPreferences, AFileThatThePlayerMayNotWriteIsReplacedAndSaidSoWithE
     store->set(key(0), "the next save");
     EXPECT_TRUE(store->flush());
     EXPECT_EQ(open().get(key(0)), "the next save");
+
+    // Of one that is damaged too, what was lost is told.
+    saveAnew({{key(0), game(0)}, {key(1), game(1)}});
+    zero(pageOfTheGameOnly());
+    writeOpenError = storeWritableError = EACCES;
+    EXPECT_EQ(open().get(key(1)), game(1));
+    writeOpenError = storeWritableError = 0;
+    EXPECT_THAT(told.lines, testing::ElementsAre(testing::HasSubstr("took their place: kept slot 2, lost slot 1;")));
 
     // Of one that holds no saved game, all was read too.
     saveAnew({{"settings", "kept"}});
