@@ -109,7 +109,8 @@ Replaced replace(const fs::path& fresh, const fs::path& file) {
         // the fresh one in its place.
         replaced.aside = setAside(file, file);
         if (const int moved = renamed(fresh, file)) {
-            (void)renamed(*replaced.aside, file);
+            // Never over a file that another player put there meanwhile, where there are no locks.
+            (void)renameApart(*replaced.aside, file);
             fail(moved);
         }
     } else {

@@ -49,7 +49,7 @@ fs::path freshFor(const fs::path& file) {
 fs::path lastOfLinks(fs::path path) {
     std::error_code error;
     for (int hop = 0; hop < 40 && fs::is_symlink(fs::symlink_status(path, error)); ++hop)
-        path = (path.parent_path() / fs::read_symlink(path, error)).lexically_normal();
+        path = (fs::weakly_canonical(path.parent_path(), error) / fs::read_symlink(path, error)).lexically_normal();
     return path;
 }
 
@@ -80,8 +80,13 @@ Preferences::Preferences(const fs::path& folder, SlotOf slotOf) : mSlotOf(std::m
     // empty name holds no player's saves, so without locks any player's will do.
     if (!there) {
         const std::vector<fs::path> done = held.held() ? left : leftovers(true, false);
-        if (!done.empty() && Files::renameApart(done.front(), mFile) == 0) {
-            std::erase(left, done.front());
+        // The last one written, where kills left more.
+        const auto last = std::ranges::max_element(done, {}, [](const fs::path& path) {
+            std::error_code error;
+            return fs::last_write_time(path, error);
+        });
+        if (last != done.end() && Files::renameApart(*last, mFile) == 0) {
+            std::erase(left, *last);
             there = true;
         }
     }
@@ -98,7 +103,7 @@ Preferences::Preferences(const fs::path& folder, SlotOf slotOf) : mSlotOf(std::m
         throw std::runtime_error(fmt::format("cannot read the saved games in {}: {}", mFile.string(), error.what()));
     }
     for (const fs::path& path : left)
-        settle(path, there && found.fault == Fault::none ? &found.values : nullptr, held.locks());
+        settle(path, found.values, held.locks());
     keep(std::move(found));
     try {
         if (mFault != Fault::none)
@@ -211,10 +216,11 @@ std::vector<fs::path> Preferences::leftovers(bool everyones, bool locked) const 
     const std::string prefix = mFile.filename().string() + std::string(FRESH);
     std::vector<fs::path> left, journals;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(mFile.parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
+    for (fs::directory_iterator entry(mFile.parent_path(), error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
         if (everyones ? name.starts_with(prefix) : name == own || name == own + std::string(JOURNAL))
-            (name.ends_with(JOURNAL) ? journals : left).push_back(entry.path());
+            (name.ends_with(JOURNAL) ? journals : left).push_back(entry->path());
     }
     for (const fs::path& journal : journals) {
         const fs::path fresh = journal.string().substr(0, journal.string().size() - JOURNAL.size());
@@ -228,18 +234,19 @@ std::vector<fs::path> Preferences::leftovers(bool everyones, bool locked) const 
     return left;
 }
 
-/// A fresh file done that a kill left, beside the store's rows where the store serves. One that reads sound beside a
-/// store that does not is a fresh file never swapped in, and so is one whose every row the store holds: either is
-/// removed. Any other is a file that a fresh one took the place of, and is set aside.
-void Preferences::settle(const fs::path& left, const Values* stored, bool locks) const {
+/// A fresh file done that a kill left, beside what the store holds or still gives. Where the store holds all that it
+/// does, it is a fresh file never swapped in, as a fresh file holds no save of its own, and is removed; where the old
+/// file that one replaced reads so, nothing of it is lost. Any other is a file that a fresh one took the place of, and
+/// is set aside.
+void Preferences::settle(const fs::path& left, const Values& stored, bool locks) const {
     try {
         const Found found = read(left, locks);
         const auto held = [&](const auto& row) {
-            const auto kept = stored->find(row.first);
-            return kept != stored->end() && kept->second == row.second;
+            const auto kept = stored.find(row.first);
+            return kept != stored.end() && kept->second == row.second;
         };
         std::error_code error;
-        if (found.fault == Fault::none && (!stored || std::ranges::all_of(found.values, held))) {
+        if (found.fault == Fault::none && std::ranges::all_of(found.values, held)) {
             fs::remove(left, error);
             return;
         }
@@ -263,14 +270,15 @@ void Preferences::replaceOrJoin(const Values& changes, bool locks) {
     found.values.insert(mStored.begin(), mStored.end());
     mStored.clear();
     keep(std::move(found));
+    // The save goes into the fresh file once it is in place, so that a fresh file that a kill leaves holds none that
+    // was not told done.
+    if (!serves)
+        replace(mStored, locks);
+    mDamaged = false;
     Values all = mStored;
     for (const auto& [key, value] : changes)
         all[key] = value;
-    if (serves)
-        write(mFile, all, locks);
-    else
-        replace(all, locks);
-    mDamaged = false;
+    write(mFile, all, locks);
 }
 
 /// Puts a fresh database of the values in the place of the one that cannot serve, and tells the player what became

@@ -49,7 +49,7 @@ private:
     void keep(Found&& found);
     std::optional<FolderLock> lockBeside() const;
     std::vector<std::filesystem::path> leftovers(bool everyones, bool locked) const;
-    void settle(const std::filesystem::path& left, const Values* stored, bool locks) const;
+    void settle(const std::filesystem::path& left, const Values& stored, bool locks) const;
     void replaceOrJoin(const Values& changes, bool locks);
     void replace(const Values& values, bool locks);
     std::string head(bool replaced) const;

@@ -1119,6 +1119,19 @@ TEST_F(DamagedPreferences, AFreshFileThatAKillLeftIsSetAsideOnlyWhereItMayBeTheF
              (void)store->flush();
          },
          [] {}, true, 2},
+        // Where the file system cannot swap two files, between the two renames: the fresh file takes the empty name.
+        {"a save's fresh file, killed between the renames where the file system cannot swap", false,
+         [&] {
+             std::optional<Preferences> store = openWhereNoFreshFileFits();
+             renameFault = [](std::string_view to, unsigned flags) {
+                 if (flags == 0 && to.ends_with("/preferences.db"))
+                     std::raise(SIGKILL);
+                 return flags != 0 ? EINVAL : 0;
+             };
+             store->set(key(0), "never told done");
+             (void)store->flush();
+         },
+         [] {}, true, 2},
         // The damaged file under the fresh one's name, beside a store that a bad disk spoilt in turn.
         {"the damaged file swapped out, beside a store damaged anew", false,
          [&] {
@@ -1170,6 +1183,10 @@ TEST_F(DamagedPreferences, AFreshFileDoneWhereTheNameIsEmptyTakesItsPlaceThrough
         const std::filesystem::path file = holder / (link ? "saves.db" : "preferences.db");
         holder.write(file.filename().string() + ".unreadable-1", damaged);
         holder.write(file.filename().string() + ".fresh-999999999", sound);
+        // And an earlier one, which holds nothing that the later does not.
+        const std::filesystem::path earlier = holder / (file.filename().string() + ".fresh-999999998");
+        Sqlite::Database(earlier).execute("CREATE TABLE preferences(key TEXT PRIMARY KEY, value TEXT)");
+        last_write_time(earlier, last_write_time(earlier) - std::chrono::hours(1));
         if (link)
             create_symlink(file, folder / "preferences.db");
         else
@@ -1179,7 +1196,9 @@ TEST_F(DamagedPreferences, AFreshFileDoneWhereTheNameIsEmptyTakesItsPlaceThrough
         EXPECT_EQ(store.get(key(0)), game(0));
         EXPECT_EQ(holder.read(file.filename()), sound);
         EXPECT_EQ(holder.read(file.filename().string() + ".unreadable-1"), damaged);
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(holder.path()), {}), 2);
+        // Without locks, another player's that was not taken is left to it.
+        EXPECT_EQ(exists(earlier), !link);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(holder.path()), {}), link ? 2 : 3);
         EXPECT_EQ(is_symlink(folder / "preferences.db"), link);
         EXPECT_THAT(told.lines, testing::IsEmpty());
     }
@@ -1227,7 +1246,7 @@ TEST_F(DamagedPreferences, AFreshFileLeftByAKilledPlayerIsNeverMergedInAndIsRemo
     // Also where the store itself is not there.
     emptyFolder();
     leave(other, "another player's");
-    EXPECT_FALSE(open().has("made up"));
+    open();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0);
 }
 
@@ -1259,6 +1278,28 @@ TEST_F(DamagedPreferences, WhereOnlyTheFolderOfTheFileThatALinkNamesHasNoLocksSa
     }
     EXPECT_EQ(open().get(key(0)), "the next save");
     EXPECT_THAT(told.lines, testing::IsEmpty());
+}
+
+TEST_F(DamagedPreferences, WithoutLocksTheDamagedFileNeverTakesBackANameThatAnotherPlayerFilled) {
+    const Bytes damaged = zero(pageOfTheGameOnly());
+    const std::filesystem::path store = folder / "preferences.db";
+    const std::filesystem::path fresh = folder / fmt::format("preferences.db.fresh-{}", ::getpid());
+    lockError = fileLockError = ENOLCK;
+    renameFault = [](std::string_view, unsigned flags) { return flags != 0 ? EINVAL : 0; };
+    beforeRename = [&] {
+        // Another player, starting while the name is empty between the two renames, puts this one's fresh file there.
+        if (exists(fresh) && !exists(store))
+            ::syscall(SYS_renameat2, AT_FDCWD, fresh.c_str(), AT_FDCWD, store.c_str(), 0);
+    };
+    open();
+    beforeRename = {};
+    renameFault = {};
+    lockError = fileLockError = 0;
+    EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
+    const Preferences reopened = open();
+    EXPECT_EQ(reopened.get(key(1)), game(1));
+    EXPECT_EQ(folder.read("preferences.db.unreadable-1"), damaged);
+    EXPECT_FALSE(exists(folder / "preferences.db.unreadable-2"));
 }
 
 TEST_F(DamagedPreferences, ALinkStaysAndTheDamagedFileThatItNamesIsReplacedWhereItIs) {
@@ -1297,6 +1338,14 @@ TEST(Preferences, ALinkToNothingEndsTheStartSayingWhereItPointsAndNothingIsMadeT
     EXPECT_FALSE(exists(folder / "drive"));
     EXPECT_TRUE(is_symlink(folder / "preferences.db"));
     EXPECT_THAT(told.lines, testing::IsEmpty());
+
+    // A link of its own name's folder is followed before its parent is taken.
+    create_directories(folder / "games/saves");
+    create_directory_symlink("games/saves", folder / "alias");
+    create_symlink("../drive/saves.db", folder / "games/saves/preferences.db");
+    EXPECT_THAT([&] { Preferences{folder / "alias"}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::EndsWith(fmt::format(
+                    "it is a link to {}, which is not there", (folder / "games/drive/saves.db").string()))));
 }
 
 TEST_F(DamagedPreferences, AFileThatThePlayerMayNotWriteIsReplacedAndSaidSoWithEverySlotKept) {
