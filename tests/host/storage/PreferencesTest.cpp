@@ -1097,8 +1097,8 @@ TEST_F(DamagedPreferences, AFreshFileThatAKillLeftIsSetAsideOnlyWhereItMayBeTheF
         std::function<void()> killed;
         // What befalls the store before the next start.
         std::function<void()> after;
-        // Whether the damaged file is set aside after the next start, and the folder's files then.
-        bool damagedKept;
+        // Whether the file that the run found is set aside after the next start, and the folder's files then.
+        bool setAside;
         size_t files;
     } cases[] = {
         // As where it was told damaged by a disk's fault that has passed, or could not be written until its owner let
@@ -1139,8 +1139,16 @@ TEST_F(DamagedPreferences, AFreshFileThatAKillLeftIsSetAsideOnlyWhereItMayBeTheF
              open();
          },
          [&] { zero(pageOfTheGameOnly(1)); }, true, 3},
+        // An old file that could not be written, and reads sound, is then the only whole copy of slot 1.
+        {"an old file swapped out that reads sound, beside a store damaged anew", true,
+         [&] {
+             writeOpenError = storeWritableError = EACCES;
+             killAt(RENAME_NOREPLACE);
+             open();
+         },
+         [&] { zero(pageOfTheGameOnly()); }, true, 3},
     };
-    for (const auto& [what, startsSound, killed, after, damagedKept, files] : cases) {
+    for (const auto& [what, startsSound, killed, after, setAside, files] : cases) {
         SCOPED_TRACE(what);
         emptyFolder();
         folder.write("preferences.db", startsSound ? sound : damaged);
@@ -1159,9 +1167,12 @@ TEST_F(DamagedPreferences, AFreshFileThatAKillLeftIsSetAsideOnlyWhereItMayBeTheF
         EXPECT_EQ(store.get(key(2)), game(2));
         EXPECT_FALSE(store.has(key(0)) && store.get(key(0)) == "never told done");
         bool found = false;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-            found |= folder.read(entry.path().filename()) == damaged;
-        EXPECT_EQ(found, damagedKept) << "the damaged file";
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename().string();
+            found |=
+                name.find("unreadable") != std::string::npos && folder.read(name) == (startsSound ? sound : damaged);
+        }
+        EXPECT_EQ(found, setAside) << "the file that the run found";
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), files);
         // Told only where a fresh file did take the place of another.
         EXPECT_EQ(
