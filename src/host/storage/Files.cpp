@@ -21,6 +21,11 @@ int renamed(const fs::path& from, const fs::path& to, unsigned flags = 0) {
     return result == 0 ? 0 : errno;
 }
 
+/// Whether the file system, or the kernel, lacks what a rename's flags ask for.
+bool unsupported(int error) {
+    return error == EINVAL || error == ENOSYS;
+}
+
 void fail(int error) {
     throw std::system_error(error, std::generic_category());
 }
@@ -29,7 +34,7 @@ void fail(int error) {
 
 int renameApart(const fs::path& from, const fs::path& to) {
     const int error = renamed(from, to, RENAME_NOREPLACE);
-    if (error != EINVAL && error != ENOSYS)
+    if (!unsupported(error))
         return error;
     // Where the file system cannot refuse to replace, the folder's lock keeps every player from making the name
     // meanwhile.
@@ -103,7 +108,7 @@ Replaced replace(const fs::path& fresh, const fs::path& file) {
     } else if (error == ENOENT) {
         if (const int moved = renameApart(fresh, file))
             fail(moved);
-    } else if (error == EINVAL || error == ENOSYS) {
+    } else if (unsupported(error)) {
         // Where the file system cannot swap two files, the name is empty between the two renames: every player
         // looks for the file only under the folder's lock, and where a kill comes between them, the next start puts
         // the fresh one in its place.

@@ -392,10 +392,10 @@ TEST(Preferences, AFirstSaveMakesEveryFolderOnTheWayLast) {
 TEST(Preferences, EveryDamagedDatabaseIsSetAsideUnderANameOfItsOwn) {
     const TempFolder folder;
     const ToldLines told;
-    // Where the file system can neither swap two files nor refuse to replace one, as well, for the last.
+    // Where the kernel can neither swap two files nor refuse to replace one, as well, for the last.
     for (const char* damage : {"the first file that is no database", "the second file that is no database", "x"}) {
         if (*damage == 'x')
-            renameFault = [](std::string_view, unsigned flags) { return flags != 0 ? EINVAL : 0; };
+            renameFault = [](std::string_view, unsigned flags) { return flags != 0 ? ENOSYS : 0; };
         folder.write("preferences.db", damage);
         Preferences store(folder.path());
         EXPECT_FALSE(store.has("slot"));
